@@ -1,0 +1,10 @@
+#include "engine/rx/MessageBroker.h"
+
+namespace ed::rx {
+
+MessageBroker& MessageBroker::Default() {
+  static MessageBroker broker;
+  return broker;
+}
+
+}  // namespace ed::rx
