@@ -1,0 +1,50 @@
+#include "game/content/ContentTable.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+bool ContentTable::readResource(std::string_view path, Header header, const TakeRow& takeRow) {
+  std::optional<std::string> text = loadResource(path);
+  if (!text) return false;
+  return readText(path, *text, header, takeRow);
+}
+
+bool ContentTable::readText(std::string_view name, std::string_view text, Header header,
+                            const TakeRow& takeRow) {
+  if (text.size() > kMaxBytes) {
+    ed::Log::warning(std::string(name) + ": " + std::to_string(text.size()) +
+                     " bytes is too large for a table, not read");
+    return false;
+  }
+  SpreadsheetXml sheet;
+  if (!sheet.parse(text)) {
+    ed::Log::warning(std::string(name) + ": not a well-formed spreadsheet (" + sheet.parseError() + ")");
+    return false;
+  }
+  bool headerPending = header == Header::PassOver;
+  for (const SpreadsheetXml::Row& row : sheet.rows()) {
+    if (headerPending) {
+      headerPending = false;
+      continue;
+    }
+    if (!row.cellHasData(0)) continue;
+    if (!takeRow(row)) break;
+  }
+  return true;
+}
+
+std::optional<std::string> ContentTable::loadResource(std::string_view path) {
+  const char* root = std::getenv("ED_ASSETS");
+  std::ifstream in(std::string(root ? root : "assets") + "/" + std::string(path) + ".xml",
+                   std::ios::binary);
+  if (!in) {
+    ed::Log::warning("missing resource " + std::string(path));
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}

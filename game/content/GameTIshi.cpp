@@ -1,0 +1,55 @@
+#include "game/content/GameTIshi.h"
+
+#include "engine/log/Log.h"
+#include "game/content/ContentTable.h"
+#include "game/content/CountryKey.h"
+#include "game/content/TableMessages.h"
+
+namespace {
+
+// A row is country key, then either tip id and text (three cells: the designer left the second
+// column empty, so it was not written) or an ignored column, tip id and text (four or more).
+bool takeRow(const SpreadsheetXml::Row& row, GameTIshi::Table& table) {
+  std::string country = row.text(0);
+  std::string tipId;
+  std::string text;
+  if (row.cellCount() == 3) {
+    tipId = row.text(1);
+    text = row.text(2);
+  } else if (row.cellCount() >= 4) {
+    tipId = row.text(2);
+    text = row.text(3);
+    ed::Log::info(text);
+  }
+  if (country.empty()) return false;
+  table[tipId][country] = std::move(text);
+  return true;
+}
+
+}  // namespace
+
+void GameTIshi::newRead() {
+  ContentTable::readResource(kResource, ContentTable::Header::PassOver,
+                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+}
+
+void GameTIshi::readInto(std::string_view name, std::string_view text, Table& table) {
+  ContentTable::readText(name, text, ContentTable::Header::PassOver,
+                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+}
+
+std::string GameTIshi::getInfo(int gameID) {
+  std::string country = CountryKey::tipKey();
+  std::string id = std::to_string(gameID);
+  auto texts = langhuageDire.find(id);
+  if (texts == langhuageDire.end()) {
+    TableMessages::noGameId(id);
+    return {};
+  }
+  auto text = texts->second.find(country);
+  if (text == texts->second.end()) {
+    TableMessages::noCountry(country);
+    return {};
+  }
+  return text->second;
+}

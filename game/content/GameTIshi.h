@@ -1,0 +1,22 @@
+#pragma once
+// The game tip table "Data/GameTip": tip id, then country key ("中国", "日本", "美国"), to text.
+// Read once per run; the tip toast asks it.
+#include <map>
+#include <string>
+#include <string_view>
+
+class GameTIshi {
+ public:
+  using CountryTexts = std::map<std::string, std::string, std::less<>>;
+  using Table = std::map<std::string, CountryTexts, std::less<>>;
+
+  static constexpr std::string_view kResource = "Data/GameTip";
+  static inline Table langhuageDire;
+
+  // Reads the resource into langhuageDire.
+  static void newRead();
+  // Reads a spreadsheet's text into TABLE by this table's row layout (also used by the table
+  // dumper and the tests).
+  static void readInto(std::string_view name, std::string_view text, Table& table);
+  static std::string getInfo(int gameID);
+};

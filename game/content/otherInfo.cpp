@@ -1,0 +1,47 @@
+#include "game/content/otherInfo.h"
+
+#include "game/content/ContentTable.h"
+#include "game/content/CountryKey.h"
+#include "game/content/TableMessages.h"
+
+namespace {
+
+// Country key first; the id and the text are the row's last two cells, whatever lies between.
+bool takeRow(const SpreadsheetXml::Row& row, otherInfo::Table& table) {
+  size_t n = row.cellCount();
+  if (n < 2) return false;
+  std::string country = row.text(0);
+  std::string textId = row.text(n - 2);
+  std::string text = row.text(n - 1);
+  if (country.empty()) return false;
+  table[textId][country] = std::move(text);
+  return true;
+}
+
+}  // namespace
+
+void otherInfo::newRead() {
+  ContentTable::readResource(kResource, ContentTable::Header::PassOver,
+                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+}
+
+void otherInfo::readInto(std::string_view name, std::string_view text, Table& table) {
+  ContentTable::readText(name, text, ContentTable::Header::PassOver,
+                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+}
+
+std::string otherInfo::getInfo(int gameID) {
+  std::string country = CountryKey::textKey();
+  std::string id = std::to_string(gameID);
+  auto texts = langhuageDire.find(id);
+  if (texts == langhuageDire.end()) {
+    TableMessages::noGameId(id);
+    return {};
+  }
+  auto text = texts->second.find(country);
+  if (text == texts->second.end()) {
+    TableMessages::noCountry(country);
+    return {};
+  }
+  return text->second;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The other text table "Data/OtherInfo": text id, then country key ("中国", "日本", "USA"), to
+// text. Menus and dialogs ask it while they are being created, so it reads as soon as its
+// component exists.
+#include <map>
+#include <string>
+#include <string_view>
+
+class otherInfo {
+ public:
+  using CountryTexts = std::map<std::string, std::string, std::less<>>;
+  using Table = std::map<std::string, CountryTexts, std::less<>>;
+
+  static constexpr std::string_view kResource = "Data/OtherInfo";
+  static inline Table langhuageDire;
+
+  static void newRead();
+  static void readInto(std::string_view name, std::string_view text, Table& table);
+  static std::string getInfo(int gameID);
+};

@@ -1,0 +1,34 @@
+#include "game/content/readItemData.h"
+
+#include "game/content/ContentTable.h"
+#include "game/content/CountryKey.h"
+
+namespace {
+
+// Item id, a column for the designer's notes, Chinese, every other language, Japanese. The
+// first row written for an id is the one kept.
+bool takeRow(const SpreadsheetXml::Row& row, readItemData::Table& table) {
+  if (row.cellCount() < 5) return false;
+  std::string itemId = row.text(0);
+  if (itemId.empty()) return false;
+  if (!table.contains(itemId)) table.emplace(std::move(itemId), readItemData::Names{row.text(2), row.text(3), row.text(4)});
+  return true;
+}
+
+}  // namespace
+
+void readItemData::newRead() {
+  ContentTable::readResource(kResource, ContentTable::Header::IsData,
+                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+}
+
+void readItemData::readInto(std::string_view name, std::string_view text, Table& table) {
+  ContentTable::readText(name, text, ContentTable::Header::IsData,
+                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+}
+
+std::string readItemData::getInfo(std::string_view itemID) {
+  auto names = langhuageDire.find(itemID);
+  if (names == langhuageDire.end()) return {};
+  return names->second[CountryKey::itemColumn()];
+}

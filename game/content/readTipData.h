@@ -1,0 +1,20 @@
+#pragma once
+// The hint text table "Data/config": hint set, then page, then country key ("中国", "日本",
+// "美国"), to the text under a hint page picture.
+#include <map>
+#include <string>
+#include <string_view>
+
+class readTipData {
+ public:
+  using CountryTexts = std::map<std::string, std::string, std::less<>>;
+  using Pages = std::map<std::string, CountryTexts, std::less<>>;
+  using Table = std::map<std::string, Pages, std::less<>>;
+
+  static constexpr std::string_view kResource = "Data/config";
+  static inline Table langhuageDire;
+
+  static void newRead();
+  static void readInto(std::string_view name, std::string_view text, Table& table);
+  static std::string getInfo(int gameID, int Page);
+};
