@@ -1,0 +1,100 @@
+#include "app/Program.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "app/ContentLint.h"
+#include "app/SchemaExport.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace ed::app {
+namespace fs = std::filesystem;
+
+Program::Program(int argc, char** argv) : settings_(Settings::parse(argc, argv)) {}
+Program::~Program() { stopWorld(); }
+
+int Program::run() {
+  if (!settings_.error.empty()) {
+    std::fprintf(stderr, "%s\n%s", settings_.error.c_str(), Settings::usage().c_str());
+    return 2;
+  }
+  Resources::setRoot(settings_.assetsDir);
+  if (settings_.command == "lint") return ContentLint(settings_.assetsDir).run();
+  if (settings_.command == "schema") return SchemaExport::run();
+  if (settings_.command == "tables") {
+    std::fprintf(stderr, "tables: not available in this build yet\n");
+    return 2;
+  }
+  if (!settings_.command.empty()) {
+    std::fprintf(stderr, "unknown command %s\n%s", settings_.command.c_str(), Settings::usage().c_str());
+    return 2;
+  }
+  return runGame();
+}
+
+int Program::runGame() {
+  if (settings_.freshData) {
+    std::random_device rd;
+    settings_.dataDir = (fs::temp_directory_path() / ("eightdoors-" + std::to_string(rd()))).string();
+  }
+  std::error_code ec;
+  fs::create_directories(settings_.dataDir, ec);
+  Log::setFile(settings_.dataDir + "/eightdoors.log");
+  platform_ = Platform::create(settings_.headless ? "null" : "sdl");
+  if (!platform_ && !settings_.headless) {
+    Log::error("no window platform in this build");
+    return 1;
+  }
+  startWorld();
+  int status = 0;
+  if (!settings_.scriptFile.empty()) {
+    status = ScriptDriver(*this).run(settings_.scriptFile);
+  } else {
+    for (long n = 0; settings_.frames < 0 || n < settings_.frames; ++n)
+      if (!frame()) break;
+  }
+  stopWorld();
+  if (settings_.freshData) fs::remove_all(settings_.dataDir, ec);
+  return status;
+}
+
+void Program::startWorld() {
+  WorldOptions options;
+  options.dataDir = settings_.dataDir;
+  options.assetsDir = settings_.assetsDir;
+  options.seed = settings_.seed;
+  if (settings_.headless) options.flags["headless"] = "1";
+  if (settings_.offline) options.flags["offline"] = "1";
+  if (!settings_.lang.empty()) options.flags["lang"] = settings_.lang;
+  if (!settings_.remoteBase.empty()) options.flags["remote-base"] = settings_.remoteBase;
+  if (!settings_.recordFile.empty()) options.flags["record"] = settings_.recordFile;
+  world_ = std::make_unique<World>(options);
+  if (platform_) platform_->attach(*world_);
+  WorldSetup::runAll(*world_);
+  world_->loadScene(settings_.scene);
+}
+
+void Program::stopWorld() {
+  if (!world_) return;
+  if (platform_) platform_->detach(*world_);
+  world_.reset();
+}
+
+void Program::restart() {
+  stopWorld();
+  startWorld();
+}
+
+bool Program::frame() {
+  if (platform_ && !platform_->pumpEvents(*world_)) return false;
+  world_->step(platform_ ? platform_->frameDelta() : 1.0f / 60);
+  if (platform_) platform_->present(*world_);
+  return true;
+}
+
+}  // namespace ed::app

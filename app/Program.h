@@ -1,0 +1,38 @@
+#pragma once
+// One run of the binary: a content tool, a headless run (optionally scripted) or a window.
+#include <memory>
+
+#include "app/Settings.h"
+
+namespace ed {
+class Platform;
+class World;
+}  // namespace ed
+
+namespace ed::app {
+
+class Program {
+ public:
+  Program(int argc, char** argv);
+  ~Program();
+  int run();
+
+  // A new program start on the same data directory (the script's "restart").
+  void restart();
+  World& world() { return *world_; }
+  Platform* platform() { return platform_.get(); }
+  const Settings& settings() const { return settings_; }
+  // Advances one frame: input, update, draw.
+  bool frame();
+
+ private:
+  int runGame();
+  void startWorld();
+  void stopWorld();
+
+  Settings settings_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace ed::app

@@ -1,0 +1,149 @@
+#include "app/ScriptDriver.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Program.h"
+#include "engine/core/ScreenshotService.h"
+#include "engine/core/ScriptCommands.h"
+#include "engine/core/TapService.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
+
+namespace ed::app {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// Everything after the first N words, as written.
+std::string rest(const std::string& line, int n) {
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = line.find_first_not_of(" \t", at);
+    at = line.find_first_of(" \t", at);
+    if (at == std::string::npos) return "";
+  }
+  at = line.find_first_not_of(" \t", at);
+  if (at == std::string::npos) return "";
+  std::string r = line.substr(at);
+  while (!r.empty() && (r.back() == ' ' || r.back() == '\t' || r.back() == '\r')) r.pop_back();
+  return r;
+}
+
+}  // namespace
+
+int ScriptDriver::run(const std::string& file) {
+  std::ifstream in;
+  std::istream* src = &std::cin;
+  if (file != "-") {
+    in.open(file);
+    if (!in) {
+      std::fprintf(stderr, "cannot read script %s\n", file.c_str());
+      return 2;
+    }
+    src = &in;
+  }
+  program_.frame();  // the first scene loads at the end of the first frame
+  int number = 0;
+  for (std::string line; std::getline(*src, line);) {
+    ++number;
+    std::string why;
+    if (!execute(line, why)) {
+      std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, why.c_str(), line.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void ScriptDriver::wait(double seconds) {
+  World& w = program_.world();
+  double until = w.time().now() + seconds - 1e-6;
+  do program_.frame();
+  while (w.time().now() < until);
+}
+
+bool ScriptDriver::tap(const std::vector<std::string>& args, std::string& why) {
+  World& w = program_.world();
+  auto* taps = w.service<TapService>();
+  if (!taps) return why = "no input system to tap with", false;
+  if (args[0] == "tap-at") {
+    if (args.size() != 3) return why = "tap-at needs X Y", false;
+    taps->tapAt({float(std::atof(args[1].c_str())), float(std::atof(args[2].c_str()))});
+  } else {
+    if (args.size() != 2) return why = "tap needs a node path", false;
+    Node* node = w.find(args[1]);
+    if (!node) return why = "no node " + args[1], false;
+    if (!taps->tap(*node, why)) return false;
+  }
+  program_.frame();
+  return true;
+}
+
+bool ScriptDriver::expectPref(const std::string& key, const std::string& value, std::string& why) {
+  Preferences& prefs = program_.world().prefs();
+  static const std::string kAbsent = "\x01" "absent";
+  std::string text = prefs.getString(key, kAbsent);
+  std::string actual = text != kAbsent ? text : prefs.hasKey(key) ? std::to_string(prefs.getInt(key)) : "(absent)";
+  if (actual == value) return true;
+  why = "preference " + key + " is " + actual + ", expected " + value;
+  return false;
+}
+
+bool ScriptDriver::execute(const std::string& line, std::string& why) {
+  auto args = words(line);
+  if (args.empty() || args[0][0] == '#') return true;
+  const std::string& cmd = args[0];
+  World& w = program_.world();
+  if (cmd == "tap" || cmd == "tap-at") return tap(args, why);
+  if (cmd == "wait") {
+    if (args.size() != 2) return why = "wait needs SECONDS", false;
+    wait(std::atof(args[1].c_str()));
+    return true;
+  }
+  if (cmd == "expect-pref") {
+    if (args.size() < 3) return why = "expect-pref needs KEY VALUE", false;
+    return expectPref(args[1], rest(line, 2), why);
+  }
+  if (cmd == "expect-active" || cmd == "expect-inactive") {
+    if (args.size() != 2) return why = cmd + " needs a node path", false;
+    Node* n = w.find(args[1]);
+    bool active = n && n->activeInHierarchy();
+    if (active == (cmd == "expect-active")) return true;
+    why = args[1] + (n ? (active ? " is active" : " is inactive") : " does not exist");
+    return false;
+  }
+  if (cmd == "expect-log") {
+    std::string text = rest(line, 1);
+    if (log_.contains(text)) return true;
+    return why = "no log line contains \"" + text + "\"", false;
+  }
+  if (cmd == "screenshot") {
+    if (args.size() != 2) return why = "screenshot needs FILE", false;
+    auto* shots = w.service<ScreenshotService>();
+    if (!shots) return why = "no renderer to take a screenshot with", false;
+    return shots->screenshot(args[1]) || (why = "could not write " + args[1], false);
+  }
+  if (cmd == "restart") {
+    program_.restart();
+    program_.frame();
+    return true;
+  }
+  if (const ScriptCommands::Fn* ext = ScriptCommands::find(cmd)) {
+    std::vector<std::string> params(args.begin() + 1, args.end());
+    if (!(*ext)(w, params, why)) return false;
+    program_.frame();
+    return true;
+  }
+  why = "unknown command " + cmd;
+  return false;
+}
+
+}  // namespace ed::app

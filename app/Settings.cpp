@@ -1,0 +1,60 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+
+namespace ed::app {
+
+std::string Settings::defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/eightdoors";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/eightdoors";
+  return "eightdoors-data";
+}
+
+std::string Settings::usage() {
+  return "usage: eightdoors [--headless] [--script FILE|-] [--record FILE] [--data-dir DIR] [--fresh-data]\n"
+         "                  [--assets DIR] [--scene NAME] [--frames N] [--lang CODE] [--offline]\n"
+         "                  [--seed N] [--remote-base URL]\n"
+         "       eightdoors lint | schema | tables PATH\n";
+}
+
+Settings Settings::parse(int argc, char** argv) {
+  Settings s;
+  s.dataDir = defaultDataDir();
+  if (const char* assets = std::getenv("ED_ASSETS"); assets && *assets) s.assetsDir = assets;
+#ifdef ED_ASSETS_DIR
+  if (s.assetsDir.empty()) s.assetsDir = ED_ASSETS_DIR;
+#endif
+  int i = 1;
+  if (argc > 1 && argv[1][0] != '-') {
+    s.command = argv[1];
+    i = 2;
+  }
+  auto value = [&](const std::string& flag) -> std::optional<std::string> {
+    if (i + 1 >= argc) {
+      s.error = flag + " needs a value";
+      return std::nullopt;
+    }
+    return std::string(argv[++i]);
+  };
+  for (; i < argc && s.error.empty(); ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") s.headless = true;
+    else if (a == "--fresh-data") s.freshData = true;
+    else if (a == "--offline") s.offline = true;
+    else if (a == "--script") s.scriptFile = value(a).value_or("");
+    else if (a == "--record") s.recordFile = value(a).value_or("");
+    else if (a == "--data-dir") s.dataDir = value(a).value_or("");
+    else if (a == "--assets") s.assetsDir = value(a).value_or("");
+    else if (a == "--scene") s.scene = value(a).value_or("home");
+    else if (a == "--lang") s.lang = value(a).value_or("");
+    else if (a == "--remote-base") s.remoteBase = value(a).value_or("");
+    else if (a == "--frames") s.frames = std::atol(value(a).value_or("-1").c_str());
+    else if (a == "--seed") s.seed = std::strtoull(value(a).value_or("0").c_str(), nullptr, 10);
+    else if (!s.command.empty() && a[0] != '-') s.commandArgs.push_back(a);
+    else s.error = "unknown option " + a;
+  }
+  if (!s.scriptFile.empty()) s.headless = true;
+  return s;
+}
+
+}  // namespace ed::app

@@ -1,0 +1,31 @@
+#pragma once
+// What the command line asks of this run.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ed::app {
+
+struct Settings {
+  std::string command;          // "", "lint", "schema", "tables"
+  std::vector<std::string> commandArgs;
+  bool headless = false;
+  std::string scriptFile;       // "-" for standard input
+  std::string recordFile;
+  std::string dataDir;          // default: $XDG_DATA_HOME/eightdoors
+  bool freshData = false;       // a new empty data directory (walkthrough tests)
+  std::string assetsDir;
+  std::string scene = "home";
+  long frames = -1;             // headless: stop after N frames
+  std::string lang;             // force a system language ("zh", "ja", "en", …)
+  bool offline = false;
+  uint64_t seed = 0;
+  std::string remoteBase;       // overrides the three server base addresses
+  std::string error;            // set when the command line is malformed
+
+  static Settings parse(int argc, char** argv);
+  static std::string defaultDataDir();
+  static std::string usage();
+};
+
+}  // namespace ed::app

@@ -1,0 +1,1 @@
+/* placeholder translation unit for an empty archive */

@@ -1,0 +1,130 @@
+#pragma once
+// The one place a component class describes itself:
+//
+//   void baseGuizi::describe(ed::ClassBuilder<baseGuizi>& c) {
+//     c.field("完成后要打开的OBJ", &baseGuizi::完成后要打开的OBJ)
+//      .handler("onOpen", &baseGuizi::onOpen);
+//   }
+//   ED_REGISTER(baseGuizi, "Component")
+#include <string>
+#include <type_traits>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/log/Log.h"
+
+namespace ed {
+
+template <class T>
+class ClassBuilder {
+ public:
+  ClassBuilder(std::string name, std::string base) {
+    info_.name = std::move(name);
+    info_.baseName = std::move(base);
+    if constexpr (!std::is_abstract_v<T>) info_.create = [] { return std::unique_ptr<Component>(new T()); };
+  }
+
+  template <class M, class C>
+  ClassBuilder& field(const char* name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Codec = FieldCodec<M>;
+    FieldInfo f;
+    f.name = name;
+    f.typeName = Codec::typeName();
+    f.schema = Codec::schema();
+    f.read = [member](Component& comp, const Json& v, FieldContext& ctx) {
+      T* self = static_cast<T*>(&comp);
+      Ref<T> ref(self);
+      auto defer = [ref, member](auto assign) {
+        if (T* live = ref.get()) assign(live->*member);
+      };
+      Codec::read(v, self->*member, comp.node(), ctx, defer);
+    };
+    f.copy = [member](const Component& src, Component& dst, const RefRemap& remap) {
+      Codec::copy(static_cast<const T&>(src).*member, static_cast<T&>(dst).*member, remap);
+    };
+    f.write = [member](const Component& comp) {
+      return Codec::write(static_cast<const T&>(comp).*member, comp.node());
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Marks the field just added as naming a resource, so the linter checks that it exists.
+  ClassBuilder& resource(const char* kind) {
+    if (!info_.fields.empty()) info_.fields.back().resourceKind = kind;
+    return *this;
+  }
+
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)()) {
+    return add(name, ArgKind::None, [fn](Component& c, const Arg&) { (static_cast<T&>(c).*fn)(); });
+  }
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)(bool)) {
+    return add(name, ArgKind::Bool, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asNumber(a) != 0); });
+  }
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)(int)) {
+    return add(name, ArgKind::Int, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(int(asNumber(a))); });
+  }
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)(float)) {
+    return add(name, ArgKind::Float, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(float(asNumber(a))); });
+  }
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)(const std::string&)) {
+    return add(name, ArgKind::String, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asText(a)); });
+  }
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)(std::string)) {
+    return add(name, ArgKind::String, [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(asText(a)); });
+  }
+  template <class C>
+  ClassBuilder& handler(const char* name, void (C::*fn)(Node*)) {
+    return add(name, ArgKind::Node, [fn](Component& c, const Arg& a) {
+      const Ref<Node>* n = std::get_if<Ref<Node>>(&a);
+      (static_cast<T&>(c).*fn)(n ? n->get() : nullptr);
+    });
+  }
+
+  ClassInfo take() { return std::move(info_); }
+
+ private:
+  template <class Fn>
+  ClassBuilder& add(const char* name, ArgKind kind, Fn fn) {
+    info_.handlers.push_back({name, kind, fn});
+    return *this;
+  }
+  static double asNumber(const Arg& a) {
+    if (auto* b = std::get_if<bool>(&a)) return *b;
+    if (auto* i = std::get_if<int>(&a)) return *i;
+    if (auto* f = std::get_if<float>(&a)) return *f;
+    if (auto* s = std::get_if<std::string>(&a)) return std::atof(s->c_str());
+    return 0;
+  }
+  static std::string asText(const Arg& a) {
+    if (auto* s = std::get_if<std::string>(&a)) return *s;
+    if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
+    return {};
+  }
+
+  ClassInfo info_;
+};
+
+template <class T>
+struct Registrar {
+  Registrar(const char* name, const char* base) {
+    ClassBuilder<T> builder(name, base);
+    T::describe(builder);
+    Registry::instance().add(builder.take());
+    ClassSlot<T>::info = Registry::instance().find(name);
+  }
+};
+
+}  // namespace ed
+
+// In the class's .cpp: ED_REGISTER(scenePanel_common, "baseGuizi"); the base is "" for classes
+// that derive from Component directly.
+#define ED_REGISTER(T, BASE) static ::ed::Registrar<T> ed_registrar_##T(#T, BASE)

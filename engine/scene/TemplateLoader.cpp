@@ -1,0 +1,285 @@
+#include "engine/scene/TemplateLoader.h"
+
+#include <functional>
+#include <unordered_map>
+
+#include "engine/core/ClassInfo.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace ed {
+namespace {
+
+constexpr int kMaxNesting = 16;  // a template that includes itself stops here
+
+struct PendingRef {
+  Ref<Node> from;
+  std::string path;
+  std::function<void(Node*)> assign;
+  std::string file;
+  int line;
+};
+
+class Build : public FieldContext {
+ public:
+  explicit Build(bool logProblems) : logProblems_(logProblems) {}
+
+  std::vector<TemplateProblem> problems;
+
+  void problem(const std::string& message) override { report(currentLine_, message); }
+
+  void deferNode(const std::string& path, std::function<void(Node*)> assign) override {
+    refs_.push_back({Ref<Node>(currentNode_), path, std::move(assign), file_, currentLine_});
+  }
+
+  void report(int line, const std::string& message) {
+    TemplateProblem p{file_, line, message};
+    if (logProblems_) Log::error(p.text());
+    problems.push_back(std::move(p));
+  }
+
+  // A node entry creates a node (or builds a nested template) and fills it.
+  Node* node(const Json& entry, Node* parent, int depth) {
+    if (!entry.isObject()) {
+      report(entry.line(), std::string("a node must be an object, not ") + entry.typeName());
+      return nullptr;
+    }
+    Node* n = nullptr;
+    if (const Json* nested = entry.get("template")) {
+      n = nestedTemplate(*nested, depth);
+      if (!n) return nullptr;
+    } else {
+      const Json* name = entry.get("name");
+      n = World::current().createDetached(name && name->isString() ? name->asString() : "node");
+    }
+    if (parent) n->setParent(parent);
+    fill(*n, entry, depth);
+    return n;
+  }
+
+  void resolveRefs() {
+    for (auto& r : refs_) {
+      Node* from = r.from.get();
+      Node* target = from ? from->find(r.path) : nullptr;
+      if (!target && !r.path.empty()) {
+        TemplateProblem p{r.file, r.line, "reference \"" + r.path + "\" does not resolve"};
+        if (logProblems_) Log::error(p.text());
+        problems.push_back(std::move(p));
+      }
+      r.assign(target);
+    }
+    refs_.clear();
+  }
+
+  std::string file_;
+
+ private:
+  Node* nestedTemplate(const Json& pathValue, int depth) {
+    if (!pathValue.isString()) {
+      report(pathValue.line(), "\"template\" must be a resource path");
+      return nullptr;
+    }
+    if (depth >= kMaxNesting) {
+      report(pathValue.line(), "templates nested too deeply (does one include itself?)");
+      return nullptr;
+    }
+    const std::string& path = pathValue.asString();
+    auto doc = Resources::loadTemplate(path);
+    if (!doc) {
+      report(pathValue.line(), "template \"" + path + "\" is missing or unreadable");
+      return nullptr;
+    }
+    std::string outerFile = file_;
+    file_ = path;
+    Node* n = node(*doc, nullptr, depth + 1);
+    file_ = outerFile;
+    return n;
+  }
+
+  void fill(Node& n, const Json& entry, int depth) {
+    for (auto& [key, value] : entry.members()) {
+      currentLine_ = value.line();
+      if (key == "name") {
+        if (value.isString()) n.setName(value.asString());
+        else report(value.line(), "\"name\" must be text");
+      } else if (key == "active") {
+        if (value.isBool()) n.setActive(value.asBool());
+        else report(value.line(), "\"active\" must be true or false");
+      } else if (key == "rect") {
+        rect(n, value);
+      } else if (key == "components") {
+        components(n, value);
+      } else if (key == "children") {
+        children(n, value, depth);
+      } else if (key != "template" && key != "//") {
+        report(value.line(), "unknown node member \"" + key + "\"");
+      }
+    }
+  }
+
+  bool vec2(const Json& v, Vec2& out) {
+    if (v.isArray() && v.size() == 2 && v.items()[0].isNumber() && v.items()[1].isNumber()) {
+      out = {float(v.items()[0].asNumber()), float(v.items()[1].asNumber())};
+      return true;
+    }
+    report(v.line(), "expected [x, y]");
+    return false;
+  }
+
+  void rect(Node& n, const Json& r) {
+    if (!r.isObject()) return report(r.line(), "\"rect\" must be an object");
+    for (auto& [key, v] : r.members()) {
+      if (key == "pos") vec2(v, n.rect.position);
+      else if (key == "size") vec2(v, n.rect.size);
+      else if (key == "scale") vec2(v, n.rect.scale);
+      else if (key == "pivot") vec2(v, n.rect.pivot);
+      else if (key == "rot" && v.isNumber()) n.rect.rotation = float(v.asNumber());
+      else report(v.line(), "unknown or malformed rect member \"" + key + "\"");
+    }
+  }
+
+  void components(Node& n, const Json& list) {
+    if (!list.isArray()) return report(list.line(), "\"components\" must be a list");
+    for (auto& entry : list.items()) {
+      const Json* type = entry.get("type");
+      if (!type || !type->isString()) {
+        report(entry.line(), "a component needs a \"type\"");
+        continue;
+      }
+      const ClassInfo* info = Registry::instance().find(type->asString());
+      if (!info || !info->create) {
+        report(type->line(), "unknown component type \"" + type->asString() + "\"");
+        continue;
+      }
+      // a nested template's component of the same type is overridden, not duplicated
+      Component* c = nullptr;
+      for (auto& existing : n.components())
+        if (&existing->classInfo() == info) c = existing.get();
+      if (!c) c = n.attach(info->create());
+      fields(*c, *info, entry);
+    }
+  }
+
+  void fields(Component& c, const ClassInfo& info, const Json& entry) {
+    for (auto& [key, value] : entry.members()) {
+      if (key == "type" || key == "//") continue;
+      currentLine_ = value.line();
+      if (key == "enabled") {
+        if (value.isBool()) c.setEnabled(value.asBool());
+        continue;
+      }
+      const FieldInfo* f = info.field(key);
+      if (!f) {
+        report(value.line(), info.name + " has no field \"" + key + "\"");
+        continue;
+      }
+      currentNode_ = c.node();
+      size_t before = problems.size();
+      f->read(c, value, *this);
+      if (problems.size() > before) problems.back().message = info.name + "." + key + ": " + problems.back().message;
+      if (!f->resourceKind.empty() && value.isString() && !value.asString().empty() &&
+          !Resources::exists(value.asString(), Resources::kindByName(f->resourceKind)))
+        report(value.line(), info.name + "." + key + ": " + f->resourceKind + " \"" + value.asString() + "\" not found");
+    }
+  }
+
+  void children(Node& n, const Json& list, int depth) {
+    if (!list.isArray()) return report(list.line(), "\"children\" must be a list");
+    for (auto& entry : list.items()) {
+      const Json* name = entry.get("name");
+      Node* existing = nullptr;
+      if (name && name->isString() && !entry.get("template"))
+        for (Node* c : n.children())
+          if (c->name() == name->asString()) existing = c;
+      if (existing) fill(*existing, entry, depth);
+      else node(entry, &n, depth);
+    }
+  }
+
+  bool logProblems_;
+  int currentLine_ = 0;
+  Node* currentNode_ = nullptr;
+  std::vector<PendingRef> refs_;
+};
+
+Node* finish(Node* root, Node* parent) {
+  if (!root) return nullptr;
+  root->setParent(parent ? parent : World::current().sceneRoot());
+  return root;
+}
+
+}  // namespace
+
+Node* TemplateLoader::instantiate(const std::string& path, Node* parent) {
+  auto doc = Resources::loadTemplate(path);
+  if (!doc) {
+    Log::error("template not found or unreadable: " + path);
+    return nullptr;
+  }
+  return instantiate(*doc, path, parent);
+}
+
+Node* TemplateLoader::instantiate(const Json& doc, const std::string& sourceName, Node* parent) {
+  Build build(true);
+  build.file_ = sourceName;
+  Node* root = build.node(doc, nullptr, 0);
+  build.resolveRefs();
+  return finish(root, parent);
+}
+
+std::vector<TemplateProblem> TemplateLoader::check(const std::string& path) {
+  Build build(false);
+  build.file_ = path;
+  auto doc = Resources::loadTemplate(path);
+  if (!doc) return {{path, 0, "missing or malformed JSON"}};
+  Node* root = build.node(*doc, nullptr, 0);
+  build.resolveRefs();
+  if (root) World::current().destroyImmediate(root);
+  return build.problems;
+}
+
+namespace {
+
+class CloneMap : public RefRemap {
+ public:
+  std::unordered_map<const Node*, Node*> copies;
+  Node* map(Node* original) const override {
+    auto it = copies.find(original);
+    return it == copies.end() ? original : it->second;
+  }
+};
+
+Node* copyNodes(Node* original, CloneMap& map) {
+  Node* copy = World::current().createDetached(original->name());
+  copy->rect = original->rect;
+  copy->setActive(original->activeSelf());
+  map.copies[original] = copy;
+  for (Node* child : original->children()) copyNodes(child, map)->setParent(copy);
+  return copy;
+}
+
+void copyComponents(Node* original, const CloneMap& map) {
+  Node* copy = map.copies.at(original);
+  for (auto& c : original->components()) {
+    const ClassInfo& info = c->classInfo();
+    if (!info.create) continue;
+    Component* dup = copy->attach(info.create());
+    dup->setEnabled(c->enabled());
+    for (const FieldInfo* f : info.allFields()) f->copy(*c, *dup, map);
+  }
+  for (Node* child : original->children()) copyComponents(child, map);
+}
+
+}  // namespace
+
+Node* TemplateLoader::clone(Node* original, Node* parent) {
+  if (!original) return nullptr;
+  CloneMap map;
+  Node* copy = copyNodes(original, map);
+  copyComponents(original, map);
+  return finish(copy, parent);
+}
+
+}  // namespace ed

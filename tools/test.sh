@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the sanitized test configuration and runs every test.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/tools/setup-packages.sh"
+cd "$here"
+cmake --preset test
+cmake --build --preset test -j"$(nproc)"
+./build/test/eightdoors lint
+ctest --preset test -j"$(nproc)"
