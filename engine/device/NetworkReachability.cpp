@@ -1,0 +1,57 @@
+#include "engine/device/NetworkReachability.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <cstdint>
+
+namespace ed {
+namespace {
+
+// Link-local addresses come up on any running interface, with or without a network behind it.
+bool routable(const sockaddr* address) {
+  if (address->sa_family == AF_INET) {
+    uint32_t ip = ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr);
+    return (ip >> 16) != 0xA9FE;  // 169.254/16
+  }
+  if (address->sa_family == AF_INET6) {
+    const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    return !IN6_IS_ADDR_LINKLOCAL(&ip) && !IN6_IS_ADDR_LOOPBACK(&ip);
+  }
+  return false;
+}
+
+}  // namespace
+
+NetworkReachability::NetworkReachability()
+    : probe_(&NetworkReachability::anyInterfaceUp), clock_(&std::chrono::steady_clock::now) {}
+
+bool NetworkReachability::reachable() {
+  if (forcedOffline_) return false;
+  auto now = clock_();
+  if (!checkedAt_ || now - *checkedAt_ >= kRecheck) {
+    cached_ = probe_();
+    checkedAt_ = now;
+  }
+  return cached_;
+}
+
+void NetworkReachability::setProbe(Probe probe) {
+  probe_ = std::move(probe);
+  checkedAt_.reset();
+}
+
+bool NetworkReachability::anyInterfaceUp() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    bool running = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+    up = running && i->ifa_addr && routable(i->ifa_addr);
+  }
+  freeifaddrs(list);
+  return up;
+}
+
+}  // namespace ed
