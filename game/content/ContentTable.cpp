@@ -1,10 +1,7 @@
 #include "game/content/ContentTable.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 bool ContentTable::readResource(std::string_view path, Header header, const TakeRow& takeRow) {
   std::optional<std::string> text = loadResource(path);
@@ -37,14 +34,7 @@ bool ContentTable::readText(std::string_view name, std::string_view text, Header
 }
 
 std::optional<std::string> ContentTable::loadResource(std::string_view path) {
-  const char* root = std::getenv("ED_ASSETS");
-  std::ifstream in(std::string(root ? root : "assets") + "/" + std::string(path) + ".xml",
-                   std::ios::binary);
-  if (!in) {
-    ed::Log::warning("missing resource " + std::string(path));
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::optional<std::string> file = ed::Resources::resolve(path, ed::ResourceKind::Text);
+  if (!file) return std::nullopt;
+  return ed::Resources::readFile(*file, kMaxBytes);
 }

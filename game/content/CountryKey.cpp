@@ -1,10 +1,13 @@
 #include "game/content/CountryKey.h"
 
-#include <cstdlib>
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
 
 ed::SystemLanguage CountryKey::systemLanguage() {
-  const char* locale = std::getenv("LANG");
-  return ed::languageFromLocale(locale ? locale : "");
+  if (ed::World* world = ed::World::currentOrNull())
+    if (ed::Device* device = world->service<ed::Device>()) return device->systemLanguage();
+  static const ed::Device environment;
+  return environment.systemLanguage();
 }
 
 bool CountryKey::isChinese(ed::SystemLanguage language) {

@@ -9,6 +9,7 @@
 
 class CountryKey {
  public:
+  // The device of the running world; outside a world (the table dumper) the environment's locale.
   static ed::SystemLanguage systemLanguage();
   static bool isChinese(ed::SystemLanguage language);
 

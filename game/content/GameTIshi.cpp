@@ -1,6 +1,8 @@
 #include "game/content/GameTIshi.h"
 
 #include "engine/log/Log.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
 #include "game/content/ContentTable.h"
 #include "game/content/CountryKey.h"
 #include "game/content/TableMessages.h"
@@ -27,6 +29,14 @@ bool takeRow(const SpreadsheetXml::Row& row, GameTIshi::Table& table) {
 }
 
 }  // namespace
+
+ED_REGISTER(GameTIshi, "");
+ED_RESET_HOOK([] { GameTIshi::langhuageDire.clear(); });
+
+// An empty table (never read, or its resource was missing or broken) is read again.
+void GameTIshi::start() {
+  if (langhuageDire.empty()) newRead();
+}
 
 void GameTIshi::newRead() {
   ContentTable::readResource(kResource, ContentTable::Header::PassOver,

@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
-class GameTIshi {
+#include "engine/core/Component.h"
+
+// Placed on a node of each scene; the first one that runs fills the class-wide table, later
+// ones find it filled and read nothing. The table lasts for the whole run.
+class GameTIshi : public ed::Component {
+  ED_COMPONENT(GameTIshi)
+
  public:
   using CountryTexts = std::map<std::string, std::string, std::less<>>;
   using Table = std::map<std::string, CountryTexts, std::less<>>;
@@ -14,6 +20,8 @@ class GameTIshi {
   static inline Table langhuageDire;
 
   // Reads the resource into langhuageDire.
+  void start() override;
+
   static void newRead();
   // Reads a spreadsheet's text into TABLE by this table's row layout (also used by the table
   // dumper and the tests).

@@ -1,5 +1,7 @@
 #include "game/content/otherInfo.h"
 
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
 #include "game/content/ContentTable.h"
 #include "game/content/CountryKey.h"
 #include "game/content/TableMessages.h"
@@ -19,6 +21,14 @@ bool takeRow(const SpreadsheetXml::Row& row, otherInfo::Table& table) {
 }
 
 }  // namespace
+
+ED_REGISTER(otherInfo, "");
+ED_RESET_HOOK([] { otherInfo::langhuageDire.clear(); });
+
+// An empty table (never read, or its resource was missing or broken) is read again.
+void otherInfo::awake() {
+  if (langhuageDire.empty()) newRead();
+}
 
 void otherInfo::newRead() {
   ContentTable::readResource(kResource, ContentTable::Header::PassOver,

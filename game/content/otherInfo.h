@@ -6,13 +6,21 @@
 #include <string>
 #include <string_view>
 
-class otherInfo {
+#include "engine/core/Component.h"
+
+// Placed on a node of each scene; the first one that runs fills the class-wide table, later
+// ones find it filled and read nothing. The table lasts for the whole run.
+class otherInfo : public ed::Component {
+  ED_COMPONENT(otherInfo)
+
  public:
   using CountryTexts = std::map<std::string, std::string, std::less<>>;
   using Table = std::map<std::string, CountryTexts, std::less<>>;
 
   static constexpr std::string_view kResource = "Data/OtherInfo";
   static inline Table langhuageDire;
+
+  void awake() override;
 
   static void newRead();
   static void readInto(std::string_view name, std::string_view text, Table& table);

@@ -1,5 +1,7 @@
 #include "game/content/readItemData.h"
 
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
 #include "game/content/ContentTable.h"
 #include "game/content/CountryKey.h"
 
@@ -16,6 +18,14 @@ bool takeRow(const SpreadsheetXml::Row& row, readItemData::Table& table) {
 }
 
 }  // namespace
+
+ED_REGISTER(readItemData, "");
+ED_RESET_HOOK([] { readItemData::langhuageDire.clear(); });
+
+// An empty table (never read, or its resource was missing or broken) is read again.
+void readItemData::start() {
+  if (langhuageDire.empty()) newRead();
+}
 
 void readItemData::newRead() {
   ContentTable::readResource(kResource, ContentTable::Header::IsData,

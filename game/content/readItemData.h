@@ -6,13 +6,21 @@
 #include <string>
 #include <string_view>
 
-class readItemData {
+#include "engine/core/Component.h"
+
+// Placed on a node of each scene; the first one that runs fills the class-wide table, later
+// ones find it filled and read nothing. The table lasts for the whole run.
+class readItemData : public ed::Component {
+  ED_COMPONENT(readItemData)
+
  public:
   using Names = std::array<std::string, 3>;
   using Table = std::map<std::string, Names, std::less<>>;
 
   static constexpr std::string_view kResource = "Data/itemPro";
   static inline Table langhuageDire;
+
+  void start() override;
 
   static void newRead();
   static void readInto(std::string_view name, std::string_view text, Table& table);

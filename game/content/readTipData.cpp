@@ -1,5 +1,7 @@
 #include "game/content/readTipData.h"
 
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
 #include "game/content/ContentTable.h"
 #include "game/content/CountryKey.h"
 #include "game/content/TableMessages.h"
@@ -21,6 +23,14 @@ bool takeRow(const SpreadsheetXml::Row& row, readTipData::Table& table) {
 }
 
 }  // namespace
+
+ED_REGISTER(readTipData, "");
+ED_RESET_HOOK([] { readTipData::langhuageDire.clear(); });
+
+// An empty table (never read, or its resource was missing or broken) is read again.
+void readTipData::start() {
+  if (langhuageDire.empty()) newRead();
+}
 
 void readTipData::newRead() {
   ContentTable::readResource(kResource, ContentTable::Header::PassOver,

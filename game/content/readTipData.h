@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
-class readTipData {
+#include "engine/core/Component.h"
+
+// Placed on a node of each scene; the first one that runs fills the class-wide table, later
+// ones find it filled and read nothing. The table lasts for the whole run.
+class readTipData : public ed::Component {
+  ED_COMPONENT(readTipData)
+
  public:
   using CountryTexts = std::map<std::string, std::string, std::less<>>;
   using Pages = std::map<std::string, CountryTexts, std::less<>>;
@@ -13,6 +19,8 @@ class readTipData {
 
   static constexpr std::string_view kResource = "Data/config";
   static inline Table langhuageDire;
+
+  void start() override;
 
   static void newRead();
   static void readInto(std::string_view name, std::string_view text, Table& table);

@@ -1,6 +1,8 @@
 #include "game/content/talkInfos.h"
 
 #include "engine/log/Log.h"
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
 #include "game/content/ContentTable.h"
 #include "game/content/CountryKey.h"
 #include "game/content/TableMessages.h"
@@ -23,6 +25,14 @@ bool takeRow(const SpreadsheetXml::Row& row, talkInfos::Table& table) {
 }
 
 }  // namespace
+
+ED_REGISTER(talkInfos, "");
+ED_RESET_HOOK([] { talkInfos::langhuageDire.clear(); });
+
+// An empty table (never read, or its resource was missing or broken) is read again.
+void talkInfos::start() {
+  if (langhuageDire.empty()) newRead();
+}
 
 void talkInfos::newRead() {
   ContentTable::readResource(kResource, ContentTable::Header::PassOver,

@@ -7,7 +7,13 @@
 #include <string_view>
 #include <vector>
 
-class talkInfos {
+#include "engine/core/Component.h"
+
+// Placed on a node of each scene; the first one that runs fills the class-wide table, later
+// ones find it filled and read nothing. The table lasts for the whole run.
+class talkInfos : public ed::Component {
+  ED_COMPONENT(talkInfos)
+
  public:
   using Lines = std::vector<std::string>;
   using Entry = std::map<std::string, Lines, std::less<>>;  // holds exactly one pair
@@ -15,6 +21,8 @@ class talkInfos {
 
   static constexpr std::string_view kResource = "Data/talkInfo";
   static inline Table langhuageDire;
+
+  void start() override;
 
   static void newRead();
   static void readInto(std::string_view name, std::string_view text, Table& table);

@@ -7,7 +7,7 @@
 #include "game/content/readItemData.h"
 #include "game/content/readTipData.h"
 #include "game/content/talkInfos.h"
-#include "tests/game/content/LanguageFixture.h"
+#include "tests/game/content/ContentWorld.h"
 #include "tests/game/content/SheetFixture.h"
 
 namespace {
@@ -18,11 +18,6 @@ using fixture::sheet;
 class TableLookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameTIshi::langhuageDire.clear();
-    otherInfo::langhuageDire.clear();
-    readTipData::langhuageDire.clear();
-    talkInfos::langhuageDire.clear();
-    readItemData::langhuageDire.clear();
     GameTIshi::readInto("t", sheet({{"h"}, {"中国", "1", "提示"}, {"日本", "1", "ヒント"}, {"美国", "1", "tip"}}),
                         GameTIshi::langhuageDire);
     otherInfo::readInto("t", sheet({{"h"}, {"中国", "7", "旁白"}, {"日本", "7", "ナレーター"}, {"USA", "7", "Narrator"}}),
@@ -33,6 +28,7 @@ class TableLookup : public ::testing::Test {
                         talkInfos::langhuageDire);
     readItemData::readInto("t", sheet({{"key1", "n", "钥匙", "Key", "鍵"}}), readItemData::langhuageDire);
   }
+  ContentWorld content;  // a new world empties the class-wide tables
 };
 
 struct LanguageCase {
@@ -54,7 +50,7 @@ TEST_F(TableLookup, EachLanguageAsksForItsCountryKey) {
   };
   for (const LanguageCase& c : cases) {
     SCOPED_TRACE(ed::languageName(c.language));
-    ScopedLanguage language(c.language);
+    content.language(c.language);
     EXPECT_EQ(GameTIshi::getInfo(1), c.tip);
     EXPECT_EQ(otherInfo::getInfo(7), c.text);
     EXPECT_EQ(readItemData::getInfo("key1"), c.item);
@@ -69,7 +65,7 @@ TEST_F(TableLookup, EachLanguageAsksForItsCountryKey) {
 }
 
 TEST_F(TableLookup, AMissWritesItsMessageAndAnswersEmpty) {
-  ScopedLanguage language(SystemLanguage::French);
+  content.language(SystemLanguage::French);
   ed::LogCapture log;
   EXPECT_EQ(GameTIshi::getInfo(2), "");
   EXPECT_TRUE(log.contains("当前EXCEl里没有该游戏提示，请添加GameID--2"));
@@ -83,7 +79,7 @@ TEST_F(TableLookup, AMissWritesItsMessageAndAnswersEmpty) {
   EXPECT_FALSE(talkInfos::getTalkList(9));
   EXPECT_TRUE(log.contains("当前EXCEl里没有该对话id，请添加time--9"));
 
-  ScopedLanguage japanese(SystemLanguage::Japanese);
+  content.language(SystemLanguage::Japanese);
   log.clear();
   EXPECT_EQ(readTipData::getInfo(3, 1), "");
   EXPECT_TRUE(log.contains("当前EXCEl里没有该国家提示，请添加Contury--日本"));
@@ -95,7 +91,6 @@ TEST_F(TableLookup, AMissWritesItsMessageAndAnswersEmpty) {
 
 TEST_F(TableLookup, IdsAreComparedAsText) {
   otherInfo::readInto("t", sheet({{"h"}, {"USA", "07", "padded"}, {"USA", "8.0", "decimal"}}), otherInfo::langhuageDire);
-  ScopedLanguage language(SystemLanguage::English);
   EXPECT_EQ(otherInfo::getInfo(7), "Narrator");
   EXPECT_EQ(otherInfo::getInfo(8), "");
 }
