@@ -1,0 +1,57 @@
+#include "game/puzzles/SlidingBlocks.h"
+
+SlidingBlocks::Cells SlidingBlocks::goal() { return {1, 2, 3, 4, 5, 6, 7, 8, kGap}; }
+
+std::vector<int> SlidingBlocks::randomSort(const std::vector<int>& items, ed::Random& random) {
+  std::vector<bool> drawn(items.size(), false);
+  std::vector<int> sorted;
+  sorted.reserve(items.size());
+  while (sorted.size() < items.size()) {
+    int index = random.range(0, int(items.size()));
+    if (drawn[index]) continue;
+    drawn[index] = true;
+    sorted.push_back(items[index]);
+  }
+  return sorted;
+}
+
+bool SlidingBlocks::solvable(const Cells& cells) {
+  int inversions = 0;
+  for (int i = 0; i < 9; ++i)
+    for (int j = i + 1; j < 9; ++j)
+      if (cells[i] != kGap && cells[j] != kGap && cells[i] > cells[j]) ++inversions;
+  return inversions % 2 == 0;
+}
+
+SlidingBlocks::Cells SlidingBlocks::shuffle(ed::Random& random) {
+  std::vector<int> order = randomSort({1, 2, 3, 4, 5, 6, 7, 8, 9}, random);
+  Cells cells;
+  for (int i = 0; i < 9; ++i) cells[i] = order[i];
+  if (!solvable(cells)) {
+    int first = cells[0] == kGap ? 1 : 0;
+    int second = cells[first + 1] == kGap ? first + 2 : first + 1;
+    std::swap(cells[first], cells[second]);
+  }
+  return cells;
+}
+
+std::optional<SlidingBlocks::Cell> SlidingBlocks::find(int block) const {
+  for (int i = 0; i < 9; ++i)
+    if (cells_[i] == block) return Cell{i / 3, i % 3};
+  return std::nullopt;
+}
+
+std::optional<SlidingBlocks::Cell> SlidingBlocks::gapBeside(Cell cell) const {
+  const Cell around[] = {{cell.row, cell.column - 1}, {cell.row, cell.column + 1},
+                         {cell.row - 1, cell.column}, {cell.row + 1, cell.column}};
+  for (Cell c : around) {
+    if (c.row < 0 || c.row > 2 || c.column < 0 || c.column > 2) continue;
+    if (at(c.row, c.column) == kGap) return c;
+  }
+  return std::nullopt;
+}
+
+void SlidingBlocks::slide(Cell from, Cell to) {
+  cells_[to.index()] = cells_[from.index()];
+  cells_[from.index()] = kGap;
+}
