@@ -91,7 +91,12 @@ class JsonParser {
 
   Json run(std::string* error) {
     Json root;
-    if (!value(root, 0) || (skip(), pos_ != text_.size() && fail("unexpected text after the document"))) {
+    bool ok = value(root, 0);
+    if (ok) {
+      skip();
+      if (pos_ != text_.size()) ok = fail("unexpected text after the document");
+    }
+    if (!ok) {
       if (error) *error = "line " + std::to_string(errorLine_) + ": " + error_;
       return Json();
     }

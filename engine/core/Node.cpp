@@ -98,8 +98,12 @@ void Node::refreshActive(bool parentActive) {
     Component* comp = c.get();
     if (!comp || !self) continue;
     if (activeInHierarchy_ != now) return;  // a callback flipped us back; that call finished the job
-    if (now) world_->activated(comp);
-    else world_->deactivated(comp);
+    if (now) {
+      world_->activated(comp);
+    } else {
+      world_->stopRoutines(comp);  // a deactivated node's routines end, as with any engine
+      world_->deactivated(comp);
+    }
   }
   if (!self || activeInHierarchy_ != now) return;
   std::vector<Ref<Node>> kids(children_.begin(), children_.end());

@@ -9,8 +9,11 @@
 
 namespace ed {
 
-// Defined in World.cpp; the one world of this run (or test).
-Object* resolveObject(uint32_t slot, uint32_t generation);
+// The object table of the current world (set by World); refs resolve through it.
+extern ObjectTable* gLiveObjects;
+inline Object* resolveObject(uint32_t slot, uint32_t generation) {
+  return gLiveObjects ? gLiveObjects->get(slot, generation) : nullptr;
+}
 
 template <class T>
 class Ref {

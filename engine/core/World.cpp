@@ -20,9 +20,14 @@ std::vector<std::function<void()>>& resetHooks() {
 
 }  // namespace
 
-Object* resolveObject(uint32_t slot, uint32_t generation) {
-  return gCurrent ? gCurrent->objects().get(slot, generation) : nullptr;
+ObjectTable* gLiveObjects = nullptr;
+
+namespace {
+void makeCurrent(World* w) {
+  gCurrent = w;
+  gLiveObjects = w ? &w->objects() : nullptr;
 }
+}  // namespace
 
 World& World::current() { return *gCurrent; }
 World* World::currentOrNull() { return gCurrent; }
@@ -30,7 +35,7 @@ World* World::currentOrNull() { return gCurrent; }
 void World::addResetHook(std::function<void()> hook) { resetHooks().push_back(std::move(hook)); }
 
 World::World(WorldOptions options) : options_(std::move(options)), previous_(gCurrent) {
-  gCurrent = this;
+  makeCurrent(this);
   uint64_t seed = options_.seed;
   if (seed == 0) seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   random_.seed(seed);
@@ -45,7 +50,7 @@ World::World(WorldOptions options) : options_(std::move(options)), previous_(gCu
 
 World::~World() {
   // Components may reach class-wide services while they are destroyed; keep this world current.
-  gCurrent = this;
+  makeCurrent(this);
   for (auto& r : routines_) r.handle.destroy();
   routines_.clear();
   destroyTree(sceneRoot_);
@@ -53,7 +58,7 @@ World::~World() {
   services_.clear();
   tweens_.reset();
   prefs_.reset();
-  gCurrent = previous_;
+  makeCurrent(previous_);
 }
 
 // ---------------------------------------------------------------- nodes
@@ -184,7 +189,7 @@ void World::collectLive(Node* node, std::vector<Ref<Component>>& out) {
 // ---------------------------------------------------------------- frame
 
 void World::step(float dt) {
-  gCurrent = this;
+  makeCurrent(this);
   dt = std::max(dt, 0.0f);
   time_.delta_ = dt;
   time_.now_ += dt;
@@ -324,8 +329,13 @@ void World::runInvokes() {
   std::erase_if(invokes_, [](auto& inv) { return inv.cancelled || !inv.owner; });
 }
 
+// The first slice runs at once, as designers expect of "start a routine".
 void World::addRoutine(Component* owner, Routine routine) {
-  routines_.push_back({Ref<Component>(owner), routine.release()});
+  Routine::Handle h = routine.release();
+  if (!h) return;
+  h.resume();
+  if (h.done()) return h.destroy();
+  routines_.push_back({Ref<Component>(owner), h});
 }
 
 void World::stopRoutines(Component* owner) {

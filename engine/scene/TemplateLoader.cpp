@@ -28,7 +28,7 @@ class Build : public FieldContext {
 
   std::vector<TemplateProblem> problems;
 
-  void problem(const std::string& message) override { report(currentLine_, message); }
+  void problem(const std::string& message) override { report(currentLine_, fieldPrefix_ + message); }
 
   void deferNode(const std::string& path, std::function<void(Node*)> assign) override {
     refs_.push_back({Ref<Node>(currentNode_), path, std::move(assign), file_, currentLine_});
@@ -176,9 +176,9 @@ class Build : public FieldContext {
         continue;
       }
       currentNode_ = c.node();
-      size_t before = problems.size();
+      fieldPrefix_ = info.name + "." + key + ": ";
       f->read(c, value, *this);
-      if (problems.size() > before) problems.back().message = info.name + "." + key + ": " + problems.back().message;
+      fieldPrefix_.clear();
       if (!f->resourceKind.empty() && value.isString() && !value.asString().empty() &&
           !Resources::exists(value.asString(), Resources::kindByName(f->resourceKind)))
         report(value.line(), info.name + "." + key + ": " + f->resourceKind + " \"" + value.asString() + "\" not found");
@@ -200,6 +200,7 @@ class Build : public FieldContext {
 
   bool logProblems_;
   int currentLine_ = 0;
+  std::string fieldPrefix_;  // names the field whose value is being read
   Node* currentNode_ = nullptr;
   std::vector<PendingRef> refs_;
 };

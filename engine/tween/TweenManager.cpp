@@ -22,16 +22,16 @@ Tween& Tween::setDelay(float seconds) {
   return *this;
 }
 Tween& Tween::onComplete(std::function<void()> fn) {
-  if (auto* d = manager_ ? manager_->data(slot_, gen_) : nullptr) d->onComplete = std::move(fn);
+  if (manager_ && manager_->data(slot_, gen_)) manager_->extras_[slot_].onComplete = std::move(fn);
   return *this;
 }
 Tween& Tween::onKill(std::function<void()> fn) {
-  if (auto* d = manager_ ? manager_->data(slot_, gen_) : nullptr) d->onKill = std::move(fn);
+  if (manager_ && manager_->data(slot_, gen_)) manager_->extras_[slot_].onKill = std::move(fn);
   return *this;
 }
 Tween& Tween::setOwner(Component* owner) {
   if (auto* d = manager_ ? manager_->data(slot_, gen_) : nullptr) {
-    d->owner = owner;
+    manager_->extras_[slot_].owner = owner;
     d->hasOwner = true;
   }
   return *this;
@@ -56,6 +56,7 @@ Tween TweenManager::add(Node* node, TweenKind kind, Vec2 to, float duration) {
   } else {
     slot = uint32_t(slots_.size());
     slots_.emplace_back();
+    extras_.emplace_back();
   }
   Data& d = slots_[slot];
   uint32_t gen = d.gen;
@@ -78,7 +79,7 @@ Tween TweenManager::rotate(Node* node, float to, float duration) { return add(no
 
 Tween TweenManager::custom(Node* node, float duration, std::function<void(float)> fn) {
   Tween t = add(node, TweenKind::Custom, {}, duration);
-  slots_[t.slot_].apply = std::move(fn);
+  extras_[t.slot_].apply = std::move(fn);
   return t;
 }
 
@@ -111,12 +112,14 @@ void TweenManager::apply(Data& d, Node& n, float t) {
     case TweenKind::Scale: n.rect.scale = {lerp(d.from.x, d.to.x, e), lerp(d.from.y, d.to.y, e)}; break;
     case TweenKind::Rotate: n.rect.rotation = lerp(d.from.x, d.to.x, e); break;
     case TweenKind::Custom:
-      if (d.apply) d.apply(e);
+      if (auto& fn = extras_[&d - slots_.data()].apply) fn(e);
       break;
   }
 }
 
-bool TweenManager::callbacksAllowed(const Data& d) const { return d.node.alive() && (!d.hasOwner || d.owner.alive()); }
+bool TweenManager::callbacksAllowed(const Data& d) const {
+  return d.node.alive() && (!d.hasOwner || extras_[&d - slots_.data()].owner.alive());
+}
 
 void TweenManager::finish(uint32_t slot, bool complete, bool runCallbacks) {
   Data& d = slots_[slot];
@@ -129,9 +132,10 @@ void TweenManager::finish(uint32_t slot, bool complete, bool runCallbacks) {
   bool allowed = runCallbacks && callbacksAllowed(d);
   d.live = false;
   ++d.gen;
-  auto onComplete = std::move(d.onComplete);
-  auto onKill = std::move(d.onKill);
-  d.apply = nullptr;
+  Extra& x = extras_[slot];
+  auto onComplete = std::move(x.onComplete);
+  auto onKill = std::move(x.onKill);
+  x = Extra{};
   if (!updating_) {
     std::erase(active_, slot);
     free_.push_back(slot);

@@ -63,19 +63,22 @@ class TweenManager {
 
  private:
   friend class Tween;
+  // What every frame touches, kept small and contiguous; callbacks live apart in Extra.
   struct Data {
     uint32_t gen = 1;
     bool live = false;
+    bool started = false;
+    bool hasOwner = false;
     TweenKind kind = TweenKind::Move;
     Ease ease = Ease::OutQuad;
     Ref<Node> node;
-    Ref<Component> owner;
-    bool hasOwner = false;
-    bool started = false;
     float delay = 0;
     float duration = 0;
     float elapsed = 0;
     Vec2 from, to;
+  };
+  struct Extra {
+    Ref<Component> owner;
     std::function<void(float)> apply;
     std::function<void()> onComplete, onKill;
   };
@@ -88,6 +91,7 @@ class TweenManager {
   bool callbacksAllowed(const Data& d) const;
 
   std::vector<Data> slots_;
+  std::vector<Extra> extras_;  // parallel to slots_
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;
   bool updating_ = false;
