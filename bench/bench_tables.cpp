@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/content/GameTIshi.h"
 #include "game/content/otherInfo.h"
 #include "game/content/readItemData.h"
@@ -100,7 +101,8 @@ BENCHMARK(BM_FiveTablesAgainstTinyxml2)->Unit(benchmark::kMillisecond)->MinTime(
 // The whole first read as the game does it: from the resource files into the static tables.
 void BM_FiveTablesFromResources(benchmark::State& state) {
   ed::Log::setStderrEnabled(false);
-  setenv("ED_ASSETS", assetsDir().c_str(), 0);
+  ed::Resources::setRoot(assetsDir());
+  size_t texts = 0;
   for (auto _ : state) {
     GameTIshi::langhuageDire.clear();
     otherInfo::langhuageDire.clear();
@@ -112,7 +114,9 @@ void BM_FiveTablesFromResources(benchmark::State& state) {
     readTipData::newRead();
     talkInfos::newRead();
     readItemData::newRead();
+    texts = otherInfo::langhuageDire.size() + talkInfos::langhuageDire.size() + readItemData::langhuageDire.size();
   }
+  if (texts == 0) state.SkipWithError("the shipped tables were not found; set ED_ASSETS");
 }
 BENCHMARK(BM_FiveTablesFromResources)->Unit(benchmark::kMillisecond);
 
