@@ -39,6 +39,8 @@ class HttpClient {
   void poll();
   int pending() const { return int(transfers_.size()); }
   const Limits& limits() const { return limits_; }
+  // Expires when the client is destroyed; lets a request that outlives it stay quiet.
+  std::weak_ptr<const int> lifetime() const { return lifetime_; }
 
  private:
   struct Transfer;
@@ -49,6 +51,7 @@ class HttpClient {
   void* multi_;  // CURLM*
   std::map<int, std::unique_ptr<Transfer>> transfers_;
   int nextId_ = 1;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
 };
 
 }  // namespace ed::net

@@ -9,6 +9,7 @@ void CompositeDisposable::add(Subscription subscription) {
     subscription.dispose();
     return;
   }
+  if (subscription.isDisposed()) return;  // ended already: nothing left to cancel
   std::erase_if(members_, [](const Subscription& s) { return s.isDisposed(); });
   members_.push_back(std::move(subscription));
 }

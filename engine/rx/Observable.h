@@ -30,11 +30,13 @@ class Observable {
     Observer<T> forward{[guard](const T& v) { guard->next(v); },
                         [guard](const std::string& e) { guard->error(e); },
                         [guard] { guard->completed(); }};
-    guard->setUpstream(onSubscribe_(std::move(forward)));
     std::weak_ptr<ObserverGuard<T>> weak = guard;
-    return Subscription([weak] {
+    Subscription handle([weak] {
       if (auto g = weak.lock()) g->dispose();
     });
+    guard->setSelf(handle);
+    guard->setUpstream(onSubscribe_(std::move(forward)));
+    return handle;
   }
 
   Subscription subscribe(std::function<void(const T&)> onNext,

@@ -1,7 +1,8 @@
 #pragma once
 // Sits between a source and one subscriber and enforces the stream grammar: values until the
 // first completion or error, nothing after, nothing after a dispose. On termination it cancels
-// its upstream so every-frame watches and subject entries go away with the subscriber.
+// its upstream so every-frame watches and subject entries go away with the subscriber, and
+// the subscriber's handle reads as disposed.
 #include <memory>
 #include <utility>
 
@@ -26,7 +27,7 @@ class ObserverGuard : public std::enable_shared_from_this<ObserverGuard<T>> {
     stopped_ = true;
     auto keepAlive = this->shared_from_this();
     downstream_.error(message);
-    upstream_.dispose();
+    self_.dispose();
   }
 
   void completed() {
@@ -34,8 +35,11 @@ class ObserverGuard : public std::enable_shared_from_this<ObserverGuard<T>> {
     stopped_ = true;
     auto keepAlive = this->shared_from_this();
     downstream_.completed();
-    upstream_.dispose();
+    self_.dispose();
   }
+
+  // The subscriber's own handle, so an ended stream reads as disposed to whoever holds it.
+  void setSelf(Subscription self) { self_ = std::move(self); }
 
   // A source that finished while it was being subscribed hands its handle over afterwards.
   void setUpstream(Subscription upstream) {
@@ -51,6 +55,7 @@ class ObserverGuard : public std::enable_shared_from_this<ObserverGuard<T>> {
  private:
   Observer<T> downstream_;
   Subscription upstream_;
+  Subscription self_;  // its action holds this guard weakly
   bool stopped_ = false;
 };
 

@@ -34,10 +34,12 @@ TEST(Observable, NothingArrivesAfterTheEndOrAfterDispose) {
   ManualSource src;
   std::vector<int> got;
   int completions = 0;
-  src.observable().subscribe([&](int v) { got.push_back(v); }, {}, [&] { ++completions; });
+  auto ended = src.observable().subscribe([&](int v) { got.push_back(v); }, {}, [&] { ++completions; });
   auto& o = src.observers.at(0);
   o.next(1);
+  EXPECT_FALSE(ended.isDisposed());
   o.completed();
+  EXPECT_TRUE(ended.isDisposed()) << "an ended stream's handle reads as disposed";
   o.next(2);
   o.completed();
   EXPECT_EQ(got, std::vector<int>{1});

@@ -1,0 +1,41 @@
+#include "engine/net/HttpRequest.h"
+
+#include "engine/core/World.h"
+
+namespace ed::net {
+
+HttpClient& HttpRequest::clientOf(World& world) {
+  if (auto* client = world.service<HttpClient>()) return *client;
+  auto* client = world.setService(std::make_shared<HttpClient>());
+  world.addFrameHook(FramePhase::BeforeUpdate, [client] { client->poll(); });
+  return *client;
+}
+
+HttpRequest::HttpRequest(std::string url) { response_.url = std::move(url); }
+
+std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url) {
+  auto request = std::make_shared<HttpRequest>(url);
+  World& world = World::current();
+  if (!world.options().flag("offline").empty()) {
+    request->response_.error = "no network (offline run)";
+    request->done_ = true;
+    return request;
+  }
+  HttpClient& client = clientOf(world);
+  std::weak_ptr<HttpRequest> weak = request;
+  request->client_ = &client;
+  request->clientLifetime_ = client.lifetime();
+  request->id_ = client.get(url, [weak](const HttpResponse& r) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->response_ = r;
+    self->done_ = true;
+  });
+  return request;
+}
+
+HttpRequest::~HttpRequest() {
+  if (!done_ && !clientLifetime_.expired()) client_->cancel(id_);
+}
+
+}  // namespace ed::net
