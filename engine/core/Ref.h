@@ -22,8 +22,10 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* object) {  // NOLINT: implicit on purpose, refs are taken from live pointers everywhere
     if (object) {
-      slot_ = object->slot();
-      generation_ = object->generation();
+      // through Object, so a game class's own member named "slot" cannot hide it
+      const Object* o = object;
+      slot_ = o->slot();
+      generation_ = o->generation();
     }
   }
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
