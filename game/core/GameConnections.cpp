@@ -1,0 +1,95 @@
+#include "game/core/GameConnections.h"
+
+#include <memory>
+
+#include "engine/core/Node.h"
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/log/Log.h"
+#include "game/core/LogManager.h"
+
+namespace {
+
+// A world the platform left without device facts (tests, tools) still answers the game's
+// questions; the command line's --offline and --lang apply to it.
+void installDevice(ed::World& world) {
+  if (world.service<ed::Device>()) return;
+  auto device = std::make_shared<ed::Device>();
+  if (world.options().flag("offline") == "1") device->setForcedOffline(true);
+  std::string lang = world.options().flag("lang");
+  if (!lang.empty()) device->setForcedLanguage(lang);
+  world.setService(device);
+}
+
+struct DeviceSetup {
+  DeviceSetup() { ed::WorldSetup::add(installDevice); }
+} deviceSetup;
+
+ed::Component* findIn(ed::Node* node, const std::string& typeName) {
+  if (!node || node->destroyPending()) return nullptr;
+  if (ed::Component* c = node->getComponent(typeName)) return c;
+  for (ed::Node* child : node->children())
+    if (ed::Component* c = findIn(child, typeName)) return c;
+  return nullptr;
+}
+
+void notYetThere(const std::string& what) { LogManager::Instance().Log(what + ": not available in this build"); }
+
+}  // namespace
+
+ed::Device& GameConnections::device() {
+  ed::World& world = ed::World::current();
+  installDevice(world);
+  return *world.service<ed::Device>();
+}
+
+ed::Component* GameConnections::findComponent(const std::string& typeName) {
+  ed::World& world = ed::World::current();
+  if (ed::Component* c = findIn(world.sceneRoot(), typeName)) return c;
+  return findIn(world.persistentRoot(), typeName);
+}
+
+void GameConnections::setLabel(ed::Node* label, const std::string& text) {
+  if (label) label->trySendMessage("setText", text);
+}
+
+// ---- home screen
+
+bool GameConnections::homeInfoSwitchOn() { return false; }
+
+void GameConnections::refreshHomeCoins() {
+  if (ed::Component* home = findComponent("homePanel")) home->node()->sendMessage("upDataGold");
+}
+
+// ---- game scene and in-level UI
+
+bool GameConnections::gameSceneExists() { return findComponent("gameSceneManager") != nullptr; }
+
+void GameConnections::showCoinsReceived() {
+  if (ed::Component* ui = findComponent("uiManager")) ui->node()->sendMessage("showGetGold");
+}
+
+// ---- panels placed by the game manager
+
+void GameConnections::playTalk(ed::Node* panel, int id, std::function<void()> CB) {
+  notYetThere("talk panel");
+  if (CB) CB();
+}
+
+void GameConnections::fillMessage(ed::Node* panel, const std::string& title, const std::string& message) {
+  notYetThere("message box");
+}
+
+void GameConnections::showTipText(ed::Node* panel, int id) {
+  if (panel) panel->sendMessage("showTalk", id);
+}
+
+// ---- adverts, purchases, remote documents
+
+void GameConnections::showRewardedVideo() { notYetThere("rewarded video"); }
+void GameConnections::addBannerLock(ed::Component*) { notYetThere("banner lock"); }
+void GameConnections::removeBannerLock(ed::Component*) { notYetThere("banner lock"); }
+void GameConnections::buyProduct(const std::string& productId) { notYetThere("purchase " + productId); }
+void GameConnections::startAdLevelDownload(ed::Component*) { notYetThere("ad-level download"); }
+void GameConnections::useChineseAdLevels(ed::Component*) { notYetThere("ad levels"); }
