@@ -4,16 +4,16 @@
 #include "engine/log/Log.h"
 
 EventReceiver::Handler* EventReceiver::slot(const std::string& nType) {
-  if (nType == "onClick") return &onClick;
-  if (nType == "onDown") return &onDown;
-  if (nType == "onUp") return &onUp;
-  if (nType == "onEnter") return &onEnter;
-  if (nType == "onExit") return &onExit;
-  if (nType == "onSelect") return &onSelect;
-  if (nType == "onUpdateSelect") return &onUpdateSelect;
-  if (nType == "onDrag") return &onDrag;
+  if (nType == "onClick") return &slots.onClick;
+  if (nType == "onDown") return &slots.onDown;
+  if (nType == "onUp") return &slots.onUp;
+  if (nType == "onEnter") return &slots.onEnter;
+  if (nType == "onExit") return &slots.onExit;
+  if (nType == "onSelect") return &slots.onSelect;
+  if (nType == "onUpdateSelect") return &slots.onUpdateSelect;
+  if (nType == "onDrag") return &slots.onDrag;
   // "OnPointerExit" has always filled the press slot; content relies on it firing while held.
-  if (nType == "onPress" || nType == "OnPointerExit") return &onPress;
+  if (nType == "onPress" || nType == "OnPointerExit") return &slots.onPress;
   return nullptr;
 }
 
@@ -57,24 +57,40 @@ void EventReceiver::fire(const Handler& handler) {
   if (handler) handler(node());
 }
 
-void EventReceiver::pointerClick() { fire(onClick); }
+// Only the bound events stop here, so an unbound drag still reaches a scroll view above; presses
+// are always heard so isPress stays true to the pointer.
+uint32_t EventReceiver::pointerEvents() const {
+  uint32_t events = ed::kPointerDown | ed::kPointerUp;
+  if (slots.onClick) events |= ed::kPointerClick;
+  if (slots.onEnter) events |= ed::kPointerEnter;
+  if (slots.onExit) events |= ed::kPointerExit;
+  if (slots.onSelect) events |= ed::kSelect;
+  if (slots.onUpdateSelect) events |= ed::kUpdateSelected;
+  if (slots.onDrag) events |= ed::kDrag;
+  return events;
+}
 
-void EventReceiver::pointerDown() {
+void EventReceiver::onPointerClick(const ed::PointerEvent&) { fire(slots.onClick); }
+
+void EventReceiver::onPointerDown(const ed::PointerEvent&) {
   isPress = true;
-  fire(onDown);
+  fire(slots.onDown);
 }
 
-void EventReceiver::pointerUp() {
+void EventReceiver::onPointerUp(const ed::PointerEvent&) {
   isPress = false;
-  fire(onUp);
+  fire(slots.onUp);
 }
 
-void EventReceiver::pointerEnter() { fire(onEnter); }
-void EventReceiver::pointerExit() { fire(onExit); }
-void EventReceiver::pointerSelect() { fire(onSelect); }
-void EventReceiver::pointerUpdateSelected() { fire(onUpdateSelect); }
-void EventReceiver::pointerDrag() { fire(onDrag); }
+void EventReceiver::onPointerEnter(const ed::PointerEvent&) { fire(slots.onEnter); }
+void EventReceiver::onPointerExit(const ed::PointerEvent&) { fire(slots.onExit); }
+void EventReceiver::onSelect(const ed::PointerEvent&) { fire(slots.onSelect); }
+void EventReceiver::onUpdateSelected(const ed::PointerEvent&) { fire(slots.onUpdateSelect); }
+void EventReceiver::onDrag(const ed::PointerEvent&) { fire(slots.onDrag); }
 
 void EventReceiver::update() {
-  if (isPress) fire(onPress);
+  if (isPress) fire(slots.onPress);
 }
+
+// A node switched off while held never hears the release.
+void EventReceiver::onDisable() { isPress = false; }
