@@ -1,7 +1,7 @@
 #pragma once
 // How each supported field type is read from a template, copied into a clone and written out.
-// Supported: bool, int, float, std::string, Vec2, Color, Ref<Node>, Ref<C> of a component C, and
-// std::vector of any of these.
+// Supported: bool, int, float, std::string, Vec2, Color, Ref<Node>, Ref<C> of a component C,
+// std::vector of any of these, and a plain Json value.
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -169,6 +169,21 @@ struct FieldCodec<Ref<T>> {
     if constexpr (std::is_same_v<T, Node>) return detail::nodePathJson(from, v.get());
     else return detail::nodePathJson(from, v ? v->node() : nullptr);
   }
+};
+
+// A free-form JSON value, for components that carry a small description of their own (the
+// Animator's states and keyframes).
+template <>
+struct FieldCodec<Json> {
+  static std::string typeName() { return "json"; }
+  static Json schema() { return Json::object(); }
+  template <class Defer>
+  static bool read(const Json& v, Json& out, Node*, FieldContext&, Defer) {
+    out = v;
+    return true;
+  }
+  static void copy(const Json& s, Json& d, const RefRemap&) { d = s; }
+  static Json write(const Json& v, const Node*) { return v; }
 };
 
 template <class E>
