@@ -50,10 +50,6 @@ ed::Component* GameConnections::findComponent(const std::string& typeName) {
   return findIn(world.persistentRoot(), typeName);
 }
 
-void GameConnections::setLabel(ed::Node* label, const std::string& text) {
-  if (label) label->trySendMessage("setText", text);
-}
-
 // ---- home screen
 
 bool GameConnections::homeInfoSwitchOn() { return false; }

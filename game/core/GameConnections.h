@@ -19,9 +19,6 @@ class GameConnections {
   // honouring --offline and --lang).
   static ed::Device& device();
 
-  // ---- widgets of the presentation layer
-  static void setLabel(ed::Node* label, const std::string& text);  // the node's text label
-
   // The first live component registered as TYPENAME in the scene or the persistent root.
   static ed::Component* findComponent(const std::string& typeName);
 

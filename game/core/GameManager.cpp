@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/ui/Text.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/GameConnections.h"
 #include "game/services/PanelManager.h"
@@ -111,7 +112,8 @@ void GameManager::setGoldCount(int addCount) {
 
 void GameManager::addGold(int) {
   if (cur_level != 0 && GameConnections::gameSceneExists()) {
-    GameConnections::setLabel(world().find(kCoinLabel), "X" + num(getGoldCount()));
+    ed::Node* node = world().find(kCoinLabel);
+    if (ed::Text* label = node ? node->getComponent<ed::Text>() : nullptr) label->text = "X" + num(getGoldCount());
   }
   PanelManager::GetInstance()->closeWaiting();
 }

@@ -1,29 +1,38 @@
 #include "game/core/loadingText.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GameConnections.h"
+#include "engine/ui/Text.h"
 
 void loadingText::describe(ed::ClassBuilder<loadingText>&) {}
 ED_REGISTER(loadingText, "");
 
-void loadingText::start() { typeDots(); }
+void loadingText::start() {
+  label_ = getComponent<ed::Text>();
+  if (!label_) {
+    ed::Log::warning("loadingText: " + node()->path() + " has no text label");
+    return;
+  }
+  typeDots();
+}
 
 void loadingText::typeDots() {
-  ed::Node* label = node();
-  GameConnections::setLabel(label, "");
-  ed::Ref<ed::Node> ref(label);
+  ed::Ref<ed::Text> label = label_;
+  label->text.clear();
   world()
       .tweens()
-      .custom(label, kTypeSeconds,
-              [ref](float t) {
-                size_t shown = size_t(std::floor(t * float(kDots.size()) + 1e-4f));
-                GameConnections::setLabel(ref.get(), kDots.substr(0, std::min(shown, kDots.size())));
+      .custom(node(), kTypeSeconds,
+              [label](float t) {
+                size_t shown = std::min(kDots.size(), size_t(std::floor(t * float(kDots.size()) + 1e-4f)));
+                if (ed::Text* live = label.get()) live->text = kDots.substr(0, shown);
               })
       .setEase(ed::Ease::Linear)
       .setOwner(this)
-      .onComplete([this] { typeDots(); });
+      .onComplete([this] {
+        if (label_) typeDots();
+      });
 }

@@ -5,6 +5,11 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace ed {
+class Text;
+}
 
 class loadingText : public ed::Component {
   ED_COMPONENT(loadingText)
@@ -18,4 +23,5 @@ class loadingText : public ed::Component {
 
  private:
   void typeDots();
+  ed::Ref<ed::Text> label_;  // the label of this node, taken at start
 };
