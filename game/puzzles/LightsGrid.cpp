@@ -10,9 +10,3 @@ std::vector<int> LightsGrid::neighbours(int k) {
   if (k <= 6) cells.push_back(k + 3);
   return cells;
 }
-
-bool LightsGrid::solved(const std::array<bool, 9>& lit) {
-  for (int k = 1; k <= 9; ++k)
-    if (k != 5 && !lit[k - 1]) return false;
-  return !lit[4];
-}

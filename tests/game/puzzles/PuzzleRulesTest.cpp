@@ -92,16 +92,6 @@ TEST(LightsGridTest, NeighboursInSwitchingOrder) {
   EXPECT_TRUE(LightsGrid::neighbours(0).empty());
 }
 
-TEST(LightsGridTest, SolvedOnlyWithTheCentreDark) {
-  std::array<bool, 9> lit;
-  lit.fill(true);
-  EXPECT_FALSE(LightsGrid::solved(lit));
-  lit[4] = false;
-  EXPECT_TRUE(LightsGrid::solved(lit));
-  lit[0] = false;
-  EXPECT_FALSE(LightsGrid::solved(lit));
-}
-
 TEST(TapSequenceTest, RightDigitsCompleteAtTheLastAndStayThere) {
   TapSequence seq;
   seq.setAnswer("3,1,4");
