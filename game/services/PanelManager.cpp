@@ -27,7 +27,14 @@ void PanelManager::awake() {
   instance = this;
   obj = node();
   refreshPageRoot();
+  // Panels that closed themselves this frame leave the stack before anyone reads it again.
+  ed::Ref<PanelManager> self(this);
+  pruneHook_ = world().addFrameHook(ed::FramePhase::EndOfFrame, [self] {
+    if (PanelManager* live = self.get()) live->dropDeadEntries();
+  });
 }
+
+void PanelManager::onDestroy() { world().removeFrameHook(pruneHook_); }
 
 void PanelManager::refreshPageRoot() {
   ed::Node* root = pageRoot.get();

@@ -32,6 +32,7 @@ class PanelManager : public ed::Component {
   static PanelManager* GetInstance();
   static void describe(ed::ClassBuilder<PanelManager>& c);
   void awake() override;
+  void onDestroy() override;
 
   ed::Node* Load(const std::string& path, const std::string& name, bool HeidLastPanel = true);
   ed::Node* LoadOther(const std::string& path, ed::Node* parent);
@@ -46,4 +47,6 @@ class PanelManager : public ed::Component {
   void refreshPageRoot();
   void dropDeadEntries();
   ed::Routine closeWaitingAfter(int second);
+
+  int pruneHook_ = 0;
 };
