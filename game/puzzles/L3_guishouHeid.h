@@ -1,0 +1,17 @@
+#pragma once
+// A level-3 view whose child "mask" goes once "scene1" has completion flag 3 (checked each time
+// the view is shown).
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class L3_guishouHeid : public ed::Component {
+  ED_COMPONENT(L3_guishouHeid)
+
+ public:
+  static void describe(ed::ClassBuilder<L3_guishouHeid>& c);
+
+  ed::Ref<ed::Node> CallObj;  // "scene1", remembered after the first look-up
+
+  void onEnable() override;
+};
