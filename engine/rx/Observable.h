@@ -126,6 +126,16 @@ class Observable {
     });
   }
 
+  Observable doOnNext(std::function<void(const T&)> action) const {
+    return lift([action](Observer<T> o) {
+      return Observer<T>{[o, action](const T& v) {
+                           action(v);
+                           o.next(v);
+                         },
+                         o.onError, o.onCompleted};
+    });
+  }
+
   Observable doOnError(std::function<void(const std::string&)> action) const {
     return lift([action](Observer<T> o) {
       return Observer<T>{o.onNext,

@@ -5,6 +5,8 @@
 // The simulated SDK stands behind this in every build; a phone build puts the real one here.
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/sdk/AdBannerListener.h"
 #include "engine/sdk/AdInitListener.h"
@@ -16,6 +18,8 @@
 namespace ed::sdk {
 
 using AdExtras = std::map<std::string, std::string>;
+// Per-network settings of a rewarded placement: network id → JSON object text, in the order given.
+using AdNetworkSettings = std::vector<std::pair<std::string, std::string>>;
 
 enum class BannerPosition { Top, Bottom };
 
@@ -47,8 +51,7 @@ class AdSdk {
   virtual void showInterstitial(const std::string& id) = 0;
 
   virtual void setRewardListener(AdRewardListener* listener) = 0;
-  // Per-network settings of a rewarded placement: network id → JSON object text.
-  virtual void setRewardNetworkSettings(const std::string& id, const std::map<std::string, std::string>& settings) = 0;
+  virtual void setRewardNetworkSettings(const std::string& id, const AdNetworkSettings& settings) = 0;
   virtual void setRewardCustomData(const std::string& id, const std::map<std::string, std::string>& data) = 0;
   virtual void loadReward(const std::string& id, const AdExtras& extras) = 0;
   virtual bool isRewardReady(const std::string& id) const = 0;

@@ -30,7 +30,7 @@ AdSimulationSettings AdSimulationSettings::fromJson(const Json& json) {
 }
 
 AdSimulationSettings AdSimulationSettings::load() {
-  auto json = Resources::loadTemplate("settings/ad-sdk-simulation");  // logs when missing or malformed
+  auto json = Resources::loadTemplate("settings/adSdkSimulation");  // logs when missing or malformed
   return json ? fromJson(*json) : AdSimulationSettings{};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // How the simulated ad SDK behaves: how long loads take, how often they fill, how long a
-// rewarded video runs before it pays. Read from "settings/ad-sdk-simulation".
+// rewarded video runs before it pays. Read from "settings/adSdkSimulation".
 #include <cstdint>
 
 namespace ed {

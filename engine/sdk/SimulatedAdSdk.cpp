@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 namespace ed::sdk {
@@ -29,6 +30,15 @@ SimulatedAdSdk::~SimulatedAdSdk() {
   }
   wake_.notify_all();
   thread_.join();  // the thread only ever waits on wake_, so this returns at once
+}
+
+AdSdk& SimulatedAdSdk::of(World& world) {
+  if (auto* sdk = world.service<AdSdk>()) return *sdk;
+  auto sdk = std::make_shared<SimulatedAdSdk>(AdSimulationSettings::load());
+  SimulatedAdSdk* raw = sdk.get();
+  world.setService<AdSdk>(sdk);
+  world.addFrameHook(FramePhase::BeforeUpdate, [raw] { raw->poll(); });
+  return *raw;
 }
 
 // ---- the SDK's thread
@@ -295,16 +305,15 @@ void SimulatedAdSdk::setRewardListener(AdRewardListener* l) {
   rewardListener_ = l;
 }
 
-void SimulatedAdSdk::setRewardNetworkSettings(const std::string& id,
-                                              const std::map<std::string, std::string>& settings) {
+void SimulatedAdSdk::setRewardNetworkSettings(const std::string& id, const AdNetworkSettings& settings) {
   std::lock_guard lock(mutex_);
   rewardNetworks_[id] = settings;
 }
 
-std::map<std::string, std::string> SimulatedAdSdk::rewardNetworkSettings(const std::string& id) const {
+AdNetworkSettings SimulatedAdSdk::rewardNetworkSettings(const std::string& id) const {
   std::lock_guard lock(mutex_);
   auto it = rewardNetworks_.find(id);
-  return it == rewardNetworks_.end() ? std::map<std::string, std::string>{} : it->second;
+  return it == rewardNetworks_.end() ? AdNetworkSettings{} : it->second;
 }
 
 void SimulatedAdSdk::setRewardCustomData(const std::string& id, const std::map<std::string, std::string>& data) {

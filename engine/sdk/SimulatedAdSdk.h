@@ -22,6 +22,10 @@
 #include "engine/sdk/AdSdk.h"
 #include "engine/sdk/AdSimulationSettings.h"
 
+namespace ed {
+class World;
+}
+
 namespace ed::sdk {
 
 class SimulatedAdSdk : public AdSdk {
@@ -29,13 +33,17 @@ class SimulatedAdSdk : public AdSdk {
   explicit SimulatedAdSdk(AdSimulationSettings settings, std::unique_ptr<AdPresenter> presenter = nullptr);
   ~SimulatedAdSdk() override;
 
+  // The ad SDK of WORLD: the one attached already (a test's, a phone build's), else a
+  // simulated one with the shipped settings, polled before every update.
+  static AdSdk& of(World& world);
+
   // Main thread, once per frame: draws the banners whose loads finished since the last frame.
   void poll();
 
   const AdSimulationSettings& settings() const { return settings_; }
   // What the game handed over, for the developer's eyes (and tests).
   std::string channel() const;
-  std::map<std::string, std::string> rewardNetworkSettings(const std::string& id) const;
+  AdNetworkSettings rewardNetworkSettings(const std::string& id) const;
 
   void loadPlugins() override;
   void setChannel(const std::string& channel) override;
@@ -58,7 +66,7 @@ class SimulatedAdSdk : public AdSdk {
   void showInterstitial(const std::string& id) override;
 
   void setRewardListener(AdRewardListener* listener) override;
-  void setRewardNetworkSettings(const std::string& id, const std::map<std::string, std::string>& settings) override;
+  void setRewardNetworkSettings(const std::string& id, const AdNetworkSettings& settings) override;
   void setRewardCustomData(const std::string& id, const std::map<std::string, std::string>& data) override;
   void loadReward(const std::string& id, const AdExtras& extras) override;
   bool isRewardReady(const std::string& id) const override;
@@ -117,7 +125,7 @@ class SimulatedAdSdk : public AdSdk {
   Clock::time_point initDoneAt_{};
   std::atomic<bool> debugLog_{true};
   std::string channel_;
-  std::map<std::string, std::map<std::string, std::string>> rewardNetworks_;
+  std::map<std::string, AdNetworkSettings> rewardNetworks_;
   std::map<std::pair<Kind, std::string>, Placement> placements_;
   Banner banner_;
   bool bannerNeedsDrawing_ = false;
