@@ -69,13 +69,13 @@ class Animator : public Component {
     std::vector<Track> tracks;
   };
 
-  void parseStates();
+  void parseStates() const;
   const State* find(const std::string& name) const;
   void apply(const State& state, float seconds);
   void applyTrack(const Track& track, float seconds);
 
-  std::vector<State> parsed_;
-  bool parsedOnce_ = false;
+  mutable std::vector<State> parsed_;  // read from STATES on first use
+  mutable bool parsedOnce_ = false;
   std::string current_;
   float elapsed_ = 0;  // seconds in the current state
 };

@@ -21,6 +21,7 @@ class Button : public Selectable {
   // As if the player clicked it: nothing when it is not interactable.
   void click();
 
+  uint32_t pointerEvents() const override { return Selectable::pointerEvents() | kPointerClick; }
   void onPointerClick(const PointerEvent& e) override;
 
   static void describe(ClassBuilder<Button>& c);
