@@ -38,12 +38,8 @@ int timerManager::addTimer(float start, float interval, TimerCallback function, 
   return std::make_shared<Timer>(start, interval, std::move(function), std::move(userdata))->start();
 }
 
-int timerManager::addTimer(ed::Component* owner, float start, TimerCallback function) {
-  return addTimer(owner, start, 0, std::move(function));
-}
-
-int timerManager::addTimer(ed::Component* owner, float start, float interval, TimerCallback function,
-                           std::any userdata) {
+int timerManager::addTimerFor(ed::Component* owner, float start, float interval, TimerCallback function,
+                              std::any userdata) {
   return std::make_shared<Timer>(start, interval, std::move(function), std::move(userdata), owner)->start();
 }
 
