@@ -16,6 +16,8 @@
 #include "engine/core/Ref.h"
 #include "game/rooms/GameEvent.h"
 
+class scenePanel_common;
+
 class baseGuizi : public ed::Component {
   ED_COMPONENT(baseGuizi)
 
@@ -64,6 +66,9 @@ class baseGuizi : public ed::Component {
   void start() override;
   void update() override;
 
+ protected:
+  scenePanel_common* targetPanel() const;  // the scene panel on CallObj, if any
+
  private:
   void open_(int id);
   bool precondition(const std::string& panelName, const std::string& flagName);
@@ -71,9 +76,8 @@ class baseGuizi : public ed::Component {
   void closeObject(ed::Node* obj);
   void hideMyself();
   void showCabinetLook(const std::string& path, bool open);
-  ed::Node* targetPanel() const;  // CallObj when it carries a scene panel
-  int targetScene() const;
-  void hideHotspotsForGood(const std::string& list, const char* logName);
+  void saveCabinetState(const std::string& name, bool open);  // in the target panel's scene
+  void hideHotspotsForGood(const std::string& list, const char* fieldName);
   void showHotspotsForGood(const std::string& list);
   void startAutoClose();
 };

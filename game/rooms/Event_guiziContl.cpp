@@ -1,0 +1,95 @@
+#include "game/rooms/Event_guiziContl.h"
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameInfoDataManager.h"
+#include "game/core/GameManager.h"
+#include "game/rooms/baseGuizi.h"
+#include "game/rooms/gameSceneManager.h"
+#include "game/services/NewEventInterface.h"
+#include "game/services/PanelManager.h"
+#include "game/services/audioManager.h"
+
+using ed::Node;
+
+namespace {
+constexpr float kBackdropAlpha = 0.7f;
+constexpr float kCloseSeconds = 0.2f;
+}  // namespace
+
+void Event_guiziContl::describe(ed::ClassBuilder<Event_guiziContl>& c) {
+  c.field("CallObjName", &Event_guiziContl::CallObjName)
+      .field("openOverMethod", &Event_guiziContl::openOverMethod);
+}
+ED_REGISTER(Event_guiziContl, "");
+
+void Event_guiziContl::onEnable() {
+  if (!root) root = node()->find("root");
+  Node* shown = root.get();
+  if (!shown) return;
+  if (!isInit) {
+    if (auto* image = node()->getComponent<ed::Image>()) image->color.a = kBackdropAlpha;
+    shown->rect.scale = {0, 0};
+  }
+  ed::Ref<Event_guiziContl> self(this);
+  world().tweens()
+      .scale(shown, 1.0f, GameManager::sceneAnimTime)
+      .setEase(ed::Ease::OutBack)
+      .setOwner(this)
+      .onComplete([self] {
+        if (Node* btn = self ? self->returnBtn.get() : nullptr) btn->setActive(true);
+      });
+}
+
+void Event_guiziContl::start() {
+  returnBtn = node()->find("return");
+  if (Node* btn = returnBtn.get()) btn->setActive(false);
+  root = node()->find("root");
+  ed::Ref<Event_guiziContl> self(this);
+  if (Node* btn = returnBtn.get())
+    NewEventInterface::AddOnEvent(btn, [self](Node* tapped) {
+      if (auto* live = self.get()) live->Click(tapped);
+    }, "onClick");
+  if (!openOverMethod.empty()) {
+    CallObj = PanelManager::GetInstance()->GetPanel(CallObjName);
+    if (Node* panel = CallObj.get())
+      panel->sendMessage(openOverMethod);
+    else
+      ed::Log::info("没有找到需要调用的物体");
+  }
+  isInit = true;
+  initChildRoot();
+}
+
+void Event_guiziContl::initChildRoot() {
+  Node* holder = root.get();
+  if (!holder) return;
+  auto* store = GameInfoDataManager::GetInstance();
+  for (Node* child : holder->children()) {
+    auto* obj = child->getComponent<baseGuizi>();
+    if (obj && !obj->saveOpenInfoKey.empty()) child->setActive(store->GetOPState(obj->saveOpenInfoKey, obj->DefaultValue));
+  }
+}
+
+void Event_guiziContl::Click(Node* tapped) {
+  Node* btn = returnBtn.get();
+  if (!tapped || tapped != btn) return;
+  btn->setActive(false);
+  if (auto* audio = audioManager::GetInstance()) audio->PlaySoundEffect("music/btnCommon");
+  Node* shown = root.get();
+  if (!shown) return over();
+  ed::Ref<Event_guiziContl> self(this);
+  world().tweens().scale(shown, 0.0f, kCloseSeconds).setEase(ed::Ease::InBack).setOwner(this).onComplete([self] {
+    if (auto* live = self.get()) live->over();
+  });
+}
+
+void Event_guiziContl::over() {
+  // As guiziContl: only the close-up on screen goes back.
+  auto* panels = PanelManager::GetInstance();
+  if (panels->panelList.empty() || panels->panelList.back().get() != node()) return;
+  if (auto* scene = gameSceneManager::instance.get()) scene->lastPanel(false);
+}

@@ -1,0 +1,10 @@
+#include "game/rooms/OverScene.h"
+
+#include "engine/core/ClassBuilder.h"
+
+ED_REGISTER(OverScene, "baseGuizi");
+
+void OverScene::start() {
+  baseGuizi::start();
+  onOpen();
+}

@@ -1,0 +1,119 @@
+#include "game/rooms/putItemSpot.h"
+
+#include <any>
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameInfoDataManager.h"
+#include "game/rooms/gameSceneManager.h"
+#include "game/rooms/scenePanel_common.h"
+#include "game/services/NewEventInterface.h"
+#include "game/services/audioManager.h"
+#include "game/services/timerManager.h"
+
+using ed::Node;
+
+namespace {
+constexpr float kPopInSeconds = 0.3f;
+constexpr float kCompleteAfterPopIn = 0.5f;
+}  // namespace
+
+void putItemSpot::describe(ed::ClassBuilder<putItemSpot>& c) {
+  c.field("callUseItemMethod", &putItemSpot::callUseItemMethod).field("不销毁道具", &putItemSpot::不销毁道具);
+}
+ED_REGISTER(putItemSpot, "baseGuizi");
+
+void putItemSpot::start() {
+  baseGuizi::start();
+  click_btn = node()->find("click");
+  bindTap(click_btn.get());
+}
+
+void putItemSpot::bindTap(Node* area) {
+  if (!area) return;
+  ed::Ref<putItemSpot> self(this);
+  NewEventInterface::AddOnEvent(area, [self](Node* tapped) {
+    if (auto* live = self.get()) live->Click(tapped);
+  }, "onClick");
+}
+
+std::string putItemSpot::selectedItem() const {
+  auto* scene = gameSceneManager::instance.get();
+  Node* slot = scene ? scene->GetSelectOBJ() : nullptr;
+  return slot ? slot->name() : std::string();
+}
+
+void putItemSpot::playTapSound() {
+  if (auto* audio = audioManager::GetInstance()) audio->PlaySoundEffect("music/btnCommon");
+}
+
+bool putItemSpot::reportPlacement(const std::string& name) {
+  if (!CallObj && !CallObjName.empty()) {
+    ed::Log::warning("请添加场景");
+    return false;
+  }
+  callUseItem(name);
+  storePlaced(name);
+  return true;
+}
+
+void putItemSpot::callUseItem(const std::string& name) {
+  if (Node* target = CallObj.get(); target && !callUseItemMethod.empty()) target->sendMessage(callUseItemMethod, name);
+}
+
+void putItemSpot::storePlaced(const std::string& name) {
+  scenePanel_common* panel = targetPanel();
+  if (!panel) {
+    // A placing belongs to a room; without a reporting scene panel there is none to keep it in.
+    ed::Log::warning("放置没有保存，没有场景: " + name);
+    return;
+  }
+  GameInfoDataManager::GetInstance()->ChangePutItemState(name, panel->Cur_scene, true);
+}
+
+void putItemSpot::consume(const std::string& name) {
+  if (不销毁道具) return;
+  if (auto* scene = gameSceneManager::instance.get()) scene->useItem(name, true);
+}
+
+void putItemSpot::popIn(Node* item) {
+  auto* image = item ? item->getComponent<ed::Image>() : nullptr;
+  if (!image) return;
+  image->color.a = 0;
+  item->rect.scale = {0, 0};
+  world().tweens().scale(item, 1.0f, kPopInSeconds).setEase(ed::Ease::OutBack);
+  ed::Ref<ed::Image> img(image);
+  world().tweens().custom(item, kPopInSeconds, [img](float t) {
+    if (auto* i = img.get()) i->color.a = t;
+  });
+}
+
+void putItemSpot::completeNow() {
+  onOpen();
+  isOver = true;
+}
+
+void putItemSpot::completeAfterPopIn() {
+  timerManager::GetInstance()->addTimer(this, kCompleteAfterPopIn, [this](int id, const std::any&) { over(id); });
+}
+
+void putItemSpot::over(int) { completeNow(); }
+
+void putItemSpot::placeWithRecipe(const std::string& name, const Recipe& recipe) {
+  if (!GetCanOp()) {
+    if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
+    return;
+  }
+  playTapSound();
+  callUseItem(name);
+  storePlaced(name);
+  Overed_Dont_Open_guizi = recipe.dontOpen;
+  Overed_Open_guizi = recipe.open;
+  完成后要打开的OBJ = recipe.object;
+  guiziPath = recipe.cabinet;
+  consume(name);
+  completeNow();
+}

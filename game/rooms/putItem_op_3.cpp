@@ -1,0 +1,38 @@
+#include "game/rooms/putItem_op_3.h"
+
+#include "engine/core/ClassBuilder.h"
+
+using ed::Node;
+using P3 = putItem_op_3;
+
+void putItem_op_3::describe(ed::ClassBuilder<putItem_op_3>& c) {
+  c.field("Overed_Dont_Open_guizi1", &P3::Overed_Dont_Open_guizi1)
+      .field("Overed_Open_guizi1", &P3::Overed_Open_guizi1)
+      .field("Overed_Dont_Open_guizi2", &P3::Overed_Dont_Open_guizi2)
+      .field("Overed_Open_guizi2", &P3::Overed_Open_guizi2)
+      .field("Overed_Dont_Open_guizi3", &P3::Overed_Dont_Open_guizi3)
+      .field("Overed_Open_guizi3", &P3::Overed_Open_guizi3)
+      .field("CloseOpenOBJ1", &P3::CloseOpenOBJ1)
+      .field("CloseOpenOBJ2", &P3::CloseOpenOBJ2)
+      .field("CloseOpenOBJ3", &P3::CloseOpenOBJ3)
+      .field("GuiziPath1", &P3::GuiziPath1)
+      .field("GuiziPath2", &P3::GuiziPath2)
+      .field("GuiziPath3", &P3::GuiziPath3)
+      .field("useItem1", &P3::useItem1)
+      .field("useItem2", &P3::useItem2)
+      .field("useItem3", &P3::useItem3);
+}
+ED_REGISTER(putItem_op_3, "putItemSpot");
+
+void putItem_op_3::Click(Node* tapped) {
+  if (isOver || !tapped || tapped != click_btn.get()) return;
+  std::string name = selectedItem();
+  if (!name.empty() && name == useItem1)
+    placeWithRecipe(name, {Overed_Dont_Open_guizi1, Overed_Open_guizi1, CloseOpenOBJ1, GuiziPath1});
+  else if (!name.empty() && name == useItem2)
+    placeWithRecipe(name, {Overed_Dont_Open_guizi2, Overed_Open_guizi2, CloseOpenOBJ2, GuiziPath2});
+  else if (!name.empty() && name == useItem3)
+    placeWithRecipe(name, {Overed_Dont_Open_guizi3, Overed_Open_guizi3, CloseOpenOBJ3, GuiziPath3});
+  else if (clickEvent.hasSubscribers())
+    clickEvent.raise();
+}

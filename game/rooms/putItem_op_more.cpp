@@ -1,0 +1,31 @@
+#include "game/rooms/putItem_op_more.h"
+
+#include "engine/core/ClassBuilder.h"
+
+using ed::Node;
+using PM = putItem_op_more;
+
+void putItem_op_more::describe(ed::ClassBuilder<putItem_op_more>& c) {
+  c.field("Overed_Dont_Open_guizi1", &PM::Overed_Dont_Open_guizi1)
+      .field("Overed_Open_guizi1", &PM::Overed_Open_guizi1)
+      .field("Overed_Dont_Open_guizi2", &PM::Overed_Dont_Open_guizi2)
+      .field("Overed_Open_guizi2", &PM::Overed_Open_guizi2)
+      .field("CloseOpenOBJ1", &PM::CloseOpenOBJ1)
+      .field("CloseOpenOBJ2", &PM::CloseOpenOBJ2)
+      .field("GuiziPath1", &PM::GuiziPath1)
+      .field("GuiziPath2", &PM::GuiziPath2)
+      .field("useItem1", &PM::useItem1)
+      .field("useItem2", &PM::useItem2);
+}
+ED_REGISTER(putItem_op_more, "putItemSpot");
+
+void putItem_op_more::Click(Node* tapped) {
+  if (isOver || !tapped || tapped != click_btn.get()) return;
+  std::string name = selectedItem();
+  if (!name.empty() && name == useItem1)
+    placeWithRecipe(name, {Overed_Dont_Open_guizi1, Overed_Open_guizi1, CloseOpenOBJ1, GuiziPath1});
+  else if (!name.empty() && name == useItem2)
+    placeWithRecipe(name, {Overed_Dont_Open_guizi2, Overed_Open_guizi2, CloseOpenOBJ2, GuiziPath2});
+  else if (clickEvent.hasSubscribers())
+    clickEvent.raise();
+}

@@ -1,0 +1,25 @@
+#include "game/rooms/putItem_op_new.h"
+
+#include "engine/core/ClassBuilder.h"
+
+using ed::Node;
+
+void putItem_op_new::describe(ed::ClassBuilder<putItem_op_new>& c) {
+  c.field("useItems", &putItem_op_new::useItems);
+}
+ED_REGISTER(putItem_op_new, "putItemSpot");
+
+void putItem_op_new::Click(Node* tapped) {
+  if (isOver || !tapped || tapped != click_btn.get()) return;
+  std::string name = selectedItem();
+  if (name.empty() || useItems.find(name) == std::string::npos) return;
+  if (!GetCanOp()) {
+    if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
+    return;
+  }
+  playTapSound();
+  consume(name);
+  callUseItem(name);
+  storePlaced(name);
+  completeNow();
+}
