@@ -11,11 +11,12 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/content/TablesCommand.h"
 
 namespace ed::app {
 namespace fs = std::filesystem;
 
-Program::Program(int argc, char** argv) : settings_(Settings::parse(argc, argv)) {}
+Program::Program(int argc, char** argv) : settings_(Settings::parse(argc, argv)), argc_(argc), argv_(argv) {}
 Program::~Program() { stopWorld(); }
 
 int Program::run() {
@@ -26,10 +27,7 @@ int Program::run() {
   Resources::setRoot(settings_.assetsDir);
   if (settings_.command == "lint") return ContentLint(settings_.assetsDir).run();
   if (settings_.command == "schema") return SchemaExport::run();
-  if (settings_.command == "tables") {
-    std::fprintf(stderr, "tables: not available in this build yet\n");
-    return 2;
-  }
+  if (settings_.command == "tables") return TablesCommand::run(argc_ - 1, argv_ + 1);
   if (!settings_.command.empty()) {
     std::fprintf(stderr, "unknown command %s\n%s", settings_.command.c_str(), Settings::usage().c_str());
     return 2;

@@ -31,6 +31,8 @@ class Program {
   void stopWorld();
 
   Settings settings_;
+  int argc_;
+  char** argv_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<World> world_;
 };

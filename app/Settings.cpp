@@ -50,7 +50,7 @@ Settings Settings::parse(int argc, char** argv) {
     else if (a == "--remote-base") s.remoteBase = value(a).value_or("");
     else if (a == "--frames") s.frames = std::atol(value(a).value_or("-1").c_str());
     else if (a == "--seed") s.seed = std::strtoull(value(a).value_or("0").c_str(), nullptr, 10);
-    else if (!s.command.empty() && a[0] != '-') s.commandArgs.push_back(a);
+    else if (!s.command.empty()) s.commandArgs.push_back(a);  // the subcommand reads its own options
     else s.error = "unknown option " + a;
   }
   if (!s.scriptFile.empty()) s.headless = true;
