@@ -3,11 +3,17 @@
 // asked for while channel 1 is busy gets a temporary channel that is removed once it finished, so
 // quick taps overlap. Two volumes (music 0.4, effects 0.6 at every start), silenced while the app
 // is in the background. One service for the run, on the node of the first addMusicManager.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+
+namespace ed {
+class AudioChannel;
+}
 
 class audioManager : public ed::Component {
   ED_COMPONENT(audioManager)
@@ -18,6 +24,8 @@ class audioManager : public ed::Component {
 
   static inline ed::Ref<audioManager> instance;
   static inline ed::Ref<ed::Node> myobj;
+  static inline std::array<ed::Ref<ed::AudioChannel>, 2> myAS;  // [0] music, [1] effects
+  static inline std::vector<ed::Ref<ed::AudioChannel>> TmpAudios;  // extra effect channels playing
   static inline float Zvol = kMusicVolume;
   static inline float Fvol = kEffectVolume;
   static inline float ZvolOld = kMusicVolume;
@@ -44,9 +52,10 @@ class audioManager : public ed::Component {
   // The app went to the background (false) or came back (true).
   void OnApplicationFocus(bool focus);
 
-  // Temporary effect channels still playing.
-  int temporaryChannels() const;
+  // Temporary effect channels still held.
+  int temporaryChannels() const { return int(TmpAudios.size()); }
 
  private:
+  void removeFinishedChannels();
   int focusListener_ = 0;
 };
