@@ -20,7 +20,8 @@ void Text::describe(ClassBuilder<Text>& c) {
       .field("wrap", &Text::wrap)
       .field("richText", &Text::richText)
       .field("lineSpacing", &Text::lineSpacing)
-      .field("bold", &Text::bold);
+      .field("bold", &Text::bold)
+      .field("font", &Text::font);
 }
 ED_REGISTER(Text, "Graphic");
 

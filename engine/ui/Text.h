@@ -28,6 +28,9 @@ class Text : public Graphic {
   bool richText = true;
   float lineSpacing = 1;
   bool bold = false;
+  // "" draws with the game's font; the name of a Font with a character table draws its glyph
+  // picture instead (bitmap fonts filled by the game, one line, no rich text).
+  std::string font;
 
   TextAnchor anchor() const;  // UpperLeft for a name it does not know (logged once)
   void setAlignment(TextAnchor anchor);
