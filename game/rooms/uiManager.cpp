@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ClassBuilder.h"
+#include "engine/core/ScriptCommands.h"
+#include "engine/core/TapService.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -86,6 +88,22 @@ const LevelEvent kLevelEvents[] = {
     {8, "L3_3_riji", false, "Event_riji", &uiManager::showOBJ1, false},
     {8, "L3_3_shizijia", false, "Event_shizijia", &uiManager::showOBJ2, false},
 };
+// The headless driver's "select ITEM": taps the item's slot in the bar, as the player would,
+// and checks that the item became the selection.
+bool selectCommand(ed::World& world, const std::vector<std::string>& args, std::string& why) {
+  if (args.size() != 1) return why = "select needs ITEM", false;
+  uiManager* ui = uiManager::instance.get();
+  if (!ui) return why = "no inventory bar in this scene", false;
+  Node* slot = childNamed(ui->itemRoot.get(), args[0]);
+  if (!slot) return why = "no slot holds " + args[0], false;
+  auto* taps = world.service<ed::TapService>();
+  if (!taps) return why = "no input system to tap with", false;
+  if (!taps->tap(*slot, why)) return false;
+  auto* scene = gameSceneManager::instance.get();
+  if (!scene || scene->GetSelectOBJ() != slot) return why = args[0] + " was tapped but is not selected", false;
+  return true;
+}
+const bool selectRegistered = (ed::ScriptCommands::add("select", selectCommand), true);
 }  // namespace
 
 void uiManager::describe(ed::ClassBuilder<uiManager>& c) {
@@ -542,13 +560,13 @@ void uiManager::refillSlots() {
   }
 }
 
-// Slots stand one under the other from the content's top edge; the content's rect grows
-// downwards from its top as items are added.
+// Slots stand one under the other from the content's top edge (children are placed from the
+// content's centre); the content's pivot sits on its top edge, so it grows downwards.
 void uiManager::setContentHeight(float height) {
   Node* content = itemRoot.get();
   if (!content) return;
   content->rect.size.y = height;
-  float top = height * (1 - content->rect.pivot.y);
+  float top = height / 2;
   int i = 0;
   eachSlot([&](Node* slot) {
     slot->rect.position.y = top - kContentPadding / 2 - kSlotHeight / 2 - float(i++) * kSlotHeight;
