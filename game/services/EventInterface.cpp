@@ -2,6 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
 
 void EventInterface::describe(ed::ClassBuilder<EventInterface>&) {}
@@ -25,4 +27,7 @@ void EventInterface::AddOnEvent(ed::Node* go, ed::Node* parent, const std::strin
   bind(go, nType, std::move(handler), [go] { return Get(go); });
 }
 
-ed::Vec2 EventInterface::GetInutPosition() { return {}; }
+ed::Vec2 EventInterface::GetInutPosition() {
+  ed::EventSystem* events = ed::World::current().service<ed::EventSystem>();
+  return events ? events->pointerScreenPosition() : ed::Vec2{};
+}

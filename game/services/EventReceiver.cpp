@@ -2,6 +2,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 
 EventReceiver::Handler* EventReceiver::slot(const std::string& nType) {
   if (nType == "onClick") return &slots.onClick;
@@ -32,7 +35,27 @@ bool isControlEvent(const std::string& nType) {
 
 // Replaces every listener of GO's control event by HANDLER; false when GO has no such control.
 bool bindControl(ed::Node* go, const std::string& nType, const EventReceiver::Handler& handler) {
-  return false;
+  ed::Ref<ed::Node> watched(go);
+  auto call = [watched, handler] {
+    if (ed::Node* live = watched.get(); live && handler) handler(live);
+  };
+  if (nType == "ButtononClick") {
+    auto* button = go->getComponent<ed::Button>();
+    if (!button) return false;
+    button->removeAllClickListeners();
+    button->addClickListener(call);
+  } else if (nType == "onSliderChang") {
+    auto* slider = go->getComponent<ed::Slider>();
+    if (!slider) return false;
+    slider->removeAllValueChangedListeners();
+    slider->addValueChangedListener([call](float) { call(); });
+  } else {
+    auto* input = go->getComponent<ed::InputField>();
+    if (!input) return false;
+    input->removeAllEndEditListeners();
+    input->addEndEditListener([call](const std::string&) { call(); });
+  }
+  return true;
 }
 
 }  // namespace
