@@ -67,6 +67,7 @@ void Program::startWorld() {
   options.assetsDir = settings_.assetsDir;
   options.seed = settings_.seed;
   if (settings_.headless) options.flags["headless"] = "1";
+  if (!settings_.scriptFile.empty()) options.flags["script"] = "1";  // headless draws only for screenshots
   if (settings_.offline) options.flags["offline"] = "1";
   if (!settings_.lang.empty()) options.flags["lang"] = settings_.lang;
   if (!settings_.remoteBase.empty()) options.flags["remote-base"] = settings_.remoteBase;

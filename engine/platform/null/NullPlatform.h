@@ -1,0 +1,48 @@
+#pragma once
+// The headless platform (--headless, and every test that wants the real presentation): no
+// window; frames are drawn by SDL's software renderer into a 1280×720 surface, for screenshots;
+// silent audio that knows each clip's length; input only from taps (scripts, tests). Time moves
+// by a fixed 1/60 s per frame.
+//
+//   auto platform = ed::Platform::create("null");   // or ed::NullPlatform directly
+//   platform->attach(world);
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Platform.h"
+
+namespace ed {
+
+class Renderer;
+
+class NullPlatform : public Platform {
+ public:
+  static constexpr float kFrame = 1.0f / 60;
+
+  NullPlatform();
+  ~NullPlatform() override;
+
+  bool attach(World& world) override;
+  void detach(World& world) override;
+  bool pumpEvents(World& world) override;
+  // Scripted runs draw only when a screenshot asks; free runs (--frames) draw every frame.
+  void present(World& world) override;
+  float frameDelta() override { return kFrame; }
+
+  // Draws the world's current state into the surface now.
+  void drawNow(World& world);
+  bool savePng(World& world, const std::string& file);
+  SDL_Surface* surface() const { return surface_; }
+  Renderer* renderer() const { return renderer_.get(); }
+  long framesDrawn() const { return framesDrawn_; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  long framesDrawn_ = 0;
+};
+
+}  // namespace ed

@@ -1,0 +1,34 @@
+#include "engine/platform/null/WorldServices.h"
+
+#include <memory>
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/ScreenshotService.h"
+#include "engine/core/TapService.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerTaps.h"
+
+namespace ed {
+
+void WorldServices::install(World& world, int screenWidth, int screenHeight) {
+  auto device = std::make_shared<Device>();
+  if (world.options().flag("offline") == "1") device->setForcedOffline(true);
+  std::string lang = world.options().flag("lang");
+  if (!lang.empty()) device->setForcedLanguage(lang);
+  device->setScreenSize(screenWidth, screenHeight);
+  world.setService(device);
+  auto events = std::make_shared<EventSystem>(world);
+  world.setService<TapService>(std::make_shared<PointerTaps>(*events));
+  world.setService(events);
+}
+
+void WorldServices::remove(World& world) {
+  world.setService<TapService>(nullptr);
+  world.setService<ScreenshotService>(nullptr);
+  world.setService<AudioService>(nullptr);
+  world.setService<EventSystem>(nullptr);
+}
+
+}  // namespace ed

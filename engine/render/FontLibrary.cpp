@@ -1,0 +1,92 @@
+#include "engine/render/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+
+namespace ed {
+namespace {
+
+bool ttfReady() {
+  static bool ready = TTF_WasInit() || TTF_Init() == 0;
+  return ready;
+}
+
+}  // namespace
+
+FontLibrary::Found FontLibrary::locate(const std::string& pattern, bool mustBeCjk) {
+  Found found;
+  if (!FcInit()) return found;
+  FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
+  if (!p) return found;
+  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, p, &result);
+  FcPatternDestroy(p);
+  if (!match) return found;
+  FcChar8* file = nullptr;
+  FcChar8* family = nullptr;
+  int index = 0;
+  FcPatternGetString(match, FC_FAMILY, 0, &family);
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  // fontconfig always answers something; a substitute without CJK glyphs is no answer for us.
+  bool familyOk = !mustBeCjk || (family && std::string(reinterpret_cast<char*>(family)).find("CJK") != std::string::npos);
+  if (familyOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+    found.file = reinterpret_cast<char*>(file);
+    found.index = index;
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+FontLibrary::FontLibrary(const std::string& request) {
+  if (!ttfReady()) {
+    Log::error(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
+    return;
+  }
+  Found regular, bold;
+  if (!request.empty() && std::filesystem::is_regular_file(request)) {
+    regular = {request, 0};
+  } else if (!request.empty()) {
+    regular = locate(request, false);
+    bold = locate(request + ":weight=bold", false);
+  } else {
+    regular = locate(std::string(kDefaultFamily) + ":weight=regular", true);
+    bold = locate(std::string(kDefaultFamily) + ":weight=bold", true);
+  }
+  regular_ = regular.file.empty() ? nullptr : open(regular);
+  if (!regular_) {
+    Log::error("fonts: no usable font for \"" + (request.empty() ? std::string(kDefaultFamily) : request) +
+               "\" (install fonts-noto-cjk); texts are not drawn");
+    return;
+  }
+  file_ = regular.file;
+  if (!bold.file.empty() && bold.file != regular.file) bold_ = open(bold);
+}
+
+FontLibrary::~FontLibrary() {
+  if (bold_) TTF_CloseFont(bold_);
+  if (regular_) TTF_CloseFont(regular_);
+}
+
+TTF_Font* FontLibrary::open(const Found& f) {
+  TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), 24, f.index);
+  if (!font) Log::error("fonts: cannot open " + f.file + ": " + TTF_GetError());
+  return font;
+}
+
+TTF_Font* FontLibrary::font(int pixelSize, bool bold, bool italic) {
+  TTF_Font* face = bold && bold_ ? bold_ : regular_;
+  if (!face) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 1000);
+  TTF_SetFontSize(face, pixelSize);
+  int style = (italic ? TTF_STYLE_ITALIC : 0) | (bold && !bold_ ? TTF_STYLE_BOLD : 0);
+  if (TTF_GetFontStyle(face) != style) TTF_SetFontStyle(face, style);
+  return face;
+}
+
+}  // namespace ed

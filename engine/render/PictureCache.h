@@ -1,0 +1,63 @@
+#pragma once
+// Pictures as textures of one renderer: PNG (and JPEG bytes from the network) decoded once, SVG
+// rasterised at the size it is drawn. Broken, empty or oversized pictures are refused before
+// decoding with one log line each and draw as nothing. Textures not drawn for a while are let go
+// once the cache passes its memory budget, least recently used first.
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace ed {
+
+class Image;
+
+class PictureCache {
+ public:
+  static constexpr int kMaxSide = 4096;                  // pixels on either side
+  static constexpr int64_t kMaxPixels = 4096LL * 2048;   // about 32 MB decoded
+  static constexpr size_t kDefaultBudget = 64u << 20;
+
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    SDL_Texture* silhouette = nullptr;  // white copy for outlines, made on first use
+    int width = 0, height = 0;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  explicit PictureCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudget);
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  // The picture the image shows, for drawing at DRAWPIXELS (SVG only); nullptr: draw nothing.
+  Picture* get(const Image& image, Vec2 drawPixels);
+  SDL_Texture* silhouette(const Image& image, Picture& picture);
+  // Decodes a picture to a surface (the caller frees it); nullptr with a log line when refused.
+  static SDL_Surface* decode(const std::string& bytes, const std::string& name, std::optional<Vec2> svgPixels);
+
+  void endFrame();
+  size_t bytesInUse() const { return bytes_; }
+  size_t size() const { return pictures_.size(); }
+  void clear();
+
+ private:
+  Picture* load(const std::string& key, const Image& image, std::optional<Vec2> svgPixels);
+  static std::optional<std::string> sourceBytes(const Image& image);
+  void release(Picture& p);
+
+  SDL_Renderer* renderer_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 1;
+  std::unordered_map<std::string, Picture> pictures_;
+  std::unordered_map<std::string, bool> refused_;    // keys that failed: not tried again
+  std::unordered_map<std::string, bool> svgByName_;  // sprite path → whether its file is an SVG
+};
+
+}  // namespace ed

@@ -1,0 +1,79 @@
+#pragma once
+// Draws the world's canvases with an SDL renderer (the window's GPU or software renderer, or a
+// software renderer on a surface headless): images, texts and outlines in drawing order, clipped
+// by scroll views, into the letterboxed canvas area of the output. Keeps the picture and text
+// caches of that renderer.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/DrawOrder.h"
+
+namespace ed {
+
+class Graphic;
+class Image;
+class Outline;
+class Text;
+class World;
+
+class Renderer {
+ public:
+  // FONTREQUEST: "" for the game's font, else a font file or fontconfig pattern.
+  Renderer(SDL_Renderer* renderer, const std::string& fontRequest = "");
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The canvas area inside an output of OUTPUTW × OUTPUTH pixels: as large as fits, centred.
+  static SDL_Rect letterbox(int outputWidth, int outputHeight);
+
+  // Collects what the world shows now; signature() and draw() use it.
+  void prepare(World& world);
+  // A fingerprint of what prepare() found: equal fingerprints draw equal frames.
+  uint64_t signature() const;
+  // Clears the output to black and draws the prepared frame into VIEWPORT.
+  void draw(SDL_Rect viewport);
+
+  PictureCache& pictures() { return pictures_; }
+  FontLibrary& fonts() { return fonts_; }
+  size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    float x = 0, y = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  void drawItem(const DrawItem& item);
+  void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
+  void drawText(const DrawItem& item, const Text& text, const Outline* outline);
+  CachedText* textTexture(const Text& text, const LocalRect& box, bool silhouette);
+  void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color);
+  void setClip(const ClipRect& clip);
+  SDL_FPoint toPixels(Vec2 canvas) const;
+  void endFrame();
+
+  SDL_Renderer* renderer_;
+  FontLibrary fonts_;
+  TextRenderer textRenderer_;
+  PictureCache pictures_;
+  std::unordered_map<std::string, CachedText> texts_;
+  std::vector<DrawItem> items_;
+  SDL_Rect viewport_{0, 0, 1280, 720};
+  float pixelsPerUnit_ = 1;
+  ClipRect currentClip_;
+  bool clipping_ = false;
+  uint64_t frame_ = 1;
+};
+
+}  // namespace ed

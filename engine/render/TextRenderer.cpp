@@ -1,0 +1,177 @@
+#include "engine/render/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Utf8.h"
+
+namespace ed {
+namespace {
+
+// Characters after which (and before which) a line may break without a space: CJK scripts.
+bool breaksAround(char32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Punctuation that must not begin a line: it stays with the character before it.
+bool noLineStart(char32_t cp) {
+  static const std::u32string kClosers = U"，。、！？：；）」』】〕〉》”’…ー・,.!?:;)]}%";
+  return kClosers.find(cp) != std::u32string::npos;
+}
+
+bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+
+struct Atom {
+  size_t run;
+  std::string text;
+  bool space = false;
+  bool newline = false;
+  int width = 0;
+};
+
+struct Line {
+  std::vector<Atom> atoms;
+  int width = 0;
+  int height = 0;
+  int ascent = 0;
+};
+
+std::vector<Atom> atomsOf(const std::vector<TextRun>& runs) {
+  std::vector<Atom> atoms;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    const std::string& s = runs[r].text;
+    Atom word{r, "", false, false, 0};
+    auto flush = [&] {
+      if (!word.text.empty()) atoms.push_back(word);
+      word.text.clear();
+    };
+    for (size_t at = 0; at < s.size();) {
+      size_t start = at;
+      char32_t cp = Utf8::next(s, at);
+      std::string ch = s.substr(start, at - start);
+      if (cp == '\r') continue;
+      if (cp == '\n') {
+        flush();
+        atoms.push_back({r, "", false, true, 0});
+      } else if (isSpace(cp)) {
+        flush();
+        atoms.push_back({r, cp == '\t' ? "    " : ch, true, false, 0});
+      } else if (noLineStart(cp) && word.text.empty() && !atoms.empty() && !atoms.back().space && !atoms.back().newline &&
+                 atoms.back().run == r) {
+        atoms.back().text += ch;
+      } else if (breaksAround(cp)) {
+        flush();
+        word.text = ch;
+        flush();
+      } else {
+        word.text += ch;
+      }
+    }
+    flush();
+  }
+  return atoms;
+}
+
+}  // namespace
+
+RenderedText TextRenderer::render(const TextParams& p) {
+  if (!fonts_.usable() || p.text.empty()) return {};
+  std::string text = p.text;
+  if (!Utf8::valid(text)) {
+    Log::warning("Text: invalid UTF-8 in \"" + Utf8::sanitized(text) + "\", drawn with replacement characters");
+    text = Utf8::sanitized(text);
+  }
+  std::vector<TextRun> runs = RichText::parse(text, p.richText);
+  auto runPixels = [&](const TextRun& r) {
+    return r.size > 0 ? std::max(1, int(std::lround(r.size * p.pixelsPerUnit))) : p.fontPixels;
+  };
+  auto fontOf = [&](const TextRun& r) { return fonts_.font(runPixels(r), r.bold || p.bold, r.italic); };
+
+  std::vector<Atom> atoms = atomsOf(runs);
+  for (Atom& a : atoms) {
+    int w = 0, h = 0;
+    if (!a.newline && TTF_SizeUTF8(fontOf(runs[a.run]), a.text.c_str(), &w, &h) == 0) a.width = w;
+  }
+
+  // Greedy filling: a line breaks before the atom that would pass the box's width.
+  int limit = p.wrap ? std::max(1, int(std::floor(p.boxWidth))) : 1 << 30;
+  std::vector<Line> lines(1);
+  for (const Atom& a : atoms) {
+    Line* line = &lines.back();
+    if (a.newline) {
+      lines.emplace_back();
+      continue;
+    }
+    if (line->width + a.width > limit && !line->atoms.empty()) {
+      lines.emplace_back();
+      line = &lines.back();
+    }
+    if (a.space && line->atoms.empty() && lines.size() > 1 && !lines[lines.size() - 2].atoms.empty()) continue;
+    line->atoms.push_back(a);
+    line->width += a.width;
+  }
+  for (Line& line : lines) {  // spaces at a wrapped line's end take no room
+    while (!line.atoms.empty() && line.atoms.back().space) line.width -= line.atoms.back().width, line.atoms.pop_back();
+  }
+
+  TTF_Font* base = fonts_.font(p.fontPixels, p.bold, false);
+  int baseSkip = TTF_FontLineSkip(base), baseAscent = TTF_FontAscent(base);
+  int totalHeight = 0, maxWidth = 0;
+  for (Line& line : lines) {
+    line.height = baseSkip;
+    line.ascent = baseAscent;
+    for (const Atom& a : line.atoms) {
+      TTF_Font* f = fontOf(runs[a.run]);
+      line.height = std::max(line.height, TTF_FontLineSkip(f));
+      line.ascent = std::max(line.ascent, TTF_FontAscent(f));
+    }
+    line.height = std::max(1, int(std::lround(line.height * p.lineSpacing)));
+    totalHeight += line.height;
+    maxWidth = std::max(maxWidth, line.width);
+  }
+  if (maxWidth <= 0 || totalHeight <= 0) return {};
+
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, maxWidth, totalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return {};
+  SDL_FillRect(out, nullptr, 0);
+  int column = int(p.anchor) % 3;  // 0 left, 1 centre, 2 right
+  int row = int(p.anchor) / 3;     // 0 upper, 1 middle, 2 lower
+  int y = 0;
+  for (const Line& line : lines) {
+    int x = (maxWidth - line.width) * column / 2;
+    for (size_t i = 0; i < line.atoms.size();) {
+      // One render call per stretch of the same run.
+      size_t run = line.atoms[i].run;
+      std::string piece;
+      int width = 0;
+      for (; i < line.atoms.size() && line.atoms[i].run == run; ++i) piece += line.atoms[i].text, width += line.atoms[i].width;
+      const TextRun& r = runs[run];
+      TTF_Font* f = fontOf(r);
+      Color c = p.silhouette ? Color{1, 1, 1, 1} : r.color.value_or(p.color);
+      SDL_Color sc{Uint8(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255)), Uint8(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255)),
+                   Uint8(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)),
+                   Uint8(std::lround(std::clamp(p.silhouette || !r.color ? 1.0f : c.a, 0.0f, 1.0f) * 255))};
+      if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.c_str(), sc)) {
+        if (sc.a < 255) SDL_SetSurfaceAlphaMod(glyphs, sc.a);
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);  // copied as they are: no dark fringes
+        SDL_Rect at{x, y + line.ascent - TTF_FontAscent(f), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, out, &at);
+        SDL_FreeSurface(glyphs);
+      }
+      x += width;
+    }
+    y += line.height;
+  }
+  RenderedText result;
+  result.surface = out;
+  result.x = (p.boxWidth - float(maxWidth)) * float(column) / 2;
+  result.y = (p.boxHeight - float(totalHeight)) * float(row) / 2;
+  return result;
+}
+
+}  // namespace ed
