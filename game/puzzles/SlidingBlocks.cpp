@@ -1,5 +1,25 @@
 #include "game/puzzles/SlidingBlocks.h"
 
+#include <algorithm>
+#include <queue>
+
+namespace {
+
+// A layout's rank among all 9! orders (its Lehmer code), to mark layouts in flat tables.
+int rank(const SlidingBlocks::Cells& cells) {
+  int r = 0;
+  for (int i = 0; i < 9; ++i) {
+    int smaller = 0;
+    for (int j = i + 1; j < 9; ++j) smaller += cells[j] < cells[i];
+    r = r * (9 - i) + smaller;
+  }
+  return r;
+}
+
+constexpr int kLayouts = 362880;
+
+}  // namespace
+
 SlidingBlocks::Cells SlidingBlocks::goal() { return {1, 2, 3, 4, 5, 6, 7, 8, kGap}; }
 
 std::vector<int> SlidingBlocks::randomSort(const std::vector<int>& items, ed::Random& random) {
@@ -54,4 +74,37 @@ std::optional<SlidingBlocks::Cell> SlidingBlocks::gapBeside(Cell cell) const {
 void SlidingBlocks::slide(Cell from, Cell to) {
   cells_[to.index()] = cells_[from.index()];
   cells_[from.index()] = kGap;
+}
+
+std::vector<int> SlidingBlocks::solution() const {
+  if (solved() || !solvable(cells_)) return {};
+  // Breadth first from here; each layout remembers the block that led to it and the one before.
+  std::vector<int> cameBy(kLayouts, 0), previous(kLayouts, -1);
+  std::queue<Cells> open;
+  int start = rank(cells_);
+  cameBy[start] = -1;
+  open.push(cells_);
+  const int goalRank = rank(goal());
+  while (!open.empty() && cameBy[goalRank] == 0) {
+    SlidingBlocks grid(open.front());
+    open.pop();
+    int from = rank(grid.cells());
+    Cell gap = *grid.find(kGap);
+    const Cell around[] = {{gap.row, gap.column - 1}, {gap.row, gap.column + 1}, {gap.row - 1, gap.column}, {gap.row + 1, gap.column}};
+    for (Cell c : around) {
+      if (c.row < 0 || c.row > 2 || c.column < 0 || c.column > 2) continue;
+      SlidingBlocks next = grid;
+      int block = next.at(c.row, c.column);
+      next.slide(c, gap);
+      int to = rank(next.cells());
+      if (cameBy[to] != 0) continue;
+      cameBy[to] = block;
+      previous[to] = from;
+      open.push(next.cells());
+    }
+  }
+  std::vector<int> taps;
+  for (int at = goalRank; at != start; at = previous[at]) taps.push_back(cameBy[at]);
+  std::reverse(taps.begin(), taps.end());
+  return taps;
 }

@@ -39,6 +39,9 @@ class SlidingBlocks {
   // Block at FROM slides into the gap at TO.
   void slide(Cell from, Cell to);
   bool solved() const { return cells_ == goal(); }
+  // The blocks to tap, in order, for the fewest slides from here to the goal; empty when the
+  // grid is solved already or cannot be solved. For walkthrough scripts and tests.
+  std::vector<int> solution() const;
 
  private:
   Cells cells_;
