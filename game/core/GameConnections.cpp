@@ -7,7 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "game/content/showTipPanel.h"
 #include "game/core/LogManager.h"
+#include "game/monetization/ADManager.h"
+#include "game/monetization/AdvertisementManagerQOB.h"
+#include "game/monetization/PurchaseManager.h"
+#include "game/rooms/gameSceneManager.h"
+#include "game/rooms/uiManager.h"
 
 namespace {
 
@@ -60,10 +66,10 @@ void GameConnections::refreshHomeCoins() {
 
 // ---- game scene and in-level UI
 
-bool GameConnections::gameSceneExists() { return findComponent("gameSceneManager") != nullptr; }
+bool GameConnections::gameSceneExists() { return bool(gameSceneManager::instance); }
 
 void GameConnections::showCoinsReceived() {
-  if (ed::Component* ui = findComponent("uiManager")) ui->node()->sendMessage("showGetGold");
+  if (uiManager* ui = uiManager::instance.get()) ui->showGetGold();
 }
 
 // ---- panels placed by the game manager
@@ -78,14 +84,33 @@ void GameConnections::fillMessage(ed::Node* panel, const std::string& title, con
 }
 
 void GameConnections::showTipText(ed::Node* panel, int id) {
-  if (panel) panel->sendMessage("showTalk", id);
+  if (showTipPanel* tip = panel ? panel->getComponent<showTipPanel>() : nullptr)
+    tip->showTalk(id);
+  else
+    ed::Log::warning("showTip: the tip panel has no showTipPanel");
 }
 
 // ---- adverts, purchases, remote documents
 
-void GameConnections::showRewardedVideo() { notYetThere("rewarded video"); }
-void GameConnections::addBannerLock(ed::Component*) { notYetThere("banner lock"); }
-void GameConnections::removeBannerLock(ed::Component*) { notYetThere("banner lock"); }
-void GameConnections::buyProduct(const std::string& productId) { notYetThere("purchase " + productId); }
+void GameConnections::showRewardedVideo() {
+  if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
+    ads->ShowRewardVideo();
+  else
+    notYetThere("rewarded video");
+}
+
+void GameConnections::addBannerLock(ed::Component* owner) {
+  if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
+    ads->AddBannerLock(Ads::AdvertisementManagerQOB::LockKey(owner));
+}
+
+void GameConnections::removeBannerLock(ed::Component* owner) {
+  if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
+    ads->RemoveBannerLock(Ads::AdvertisementManagerQOB::LockKey(owner));
+}
+
+void GameConnections::buyProduct(const std::string& productId) {
+  PurchaseManager::GetInstance()->Buyproduct(productId);
+}
 void GameConnections::startAdLevelDownload(ed::Component*) { notYetThere("ad-level download"); }
 void GameConnections::useChineseAdLevels(ed::Component*) { notYetThere("ad levels"); }
