@@ -43,7 +43,16 @@ FontLibrary::Found FontLibrary::locate(const std::string& pattern, bool mustBeCj
   return found;
 }
 
-FontLibrary::FontLibrary(const std::string& request) {
+const char* FontLibrary::familyFor(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Japanese: return "Noto Sans CJK JP";
+    case SystemLanguage::Korean: return "Noto Sans CJK KR";
+    case SystemLanguage::ChineseTraditional: return "Noto Sans CJK TC";
+    default: return kDefaultFamily;
+  }
+}
+
+FontLibrary::FontLibrary(const std::string& request, const std::string& family) {
   if (!ttfReady()) {
     Log::error(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
     return;
@@ -55,12 +64,12 @@ FontLibrary::FontLibrary(const std::string& request) {
     regular = locate(request, false);
     bold = locate(request + ":weight=bold", false);
   } else {
-    regular = locate(std::string(kDefaultFamily) + ":weight=regular", true);
-    bold = locate(std::string(kDefaultFamily) + ":weight=bold", true);
+    regular = locate(family + ":weight=regular", true);
+    bold = locate(family + ":weight=bold", true);
   }
   regular_ = regular.file.empty() ? nullptr : open(regular);
   if (!regular_) {
-    Log::error("fonts: no usable font for \"" + (request.empty() ? std::string(kDefaultFamily) : request) +
+    Log::error("fonts: no usable font for \"" + (request.empty() ? family : request) +
                "\" (install fonts-noto-cjk); texts are not drawn");
     return;
   }

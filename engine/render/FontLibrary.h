@@ -6,14 +6,19 @@
 
 #include <string>
 
+#include "engine/device/SystemLanguage.h"
+
 namespace ed {
 
 class FontLibrary {
  public:
   static constexpr const char* kDefaultFamily = "Noto Sans CJK SC";
+  // The Noto Sans CJK face whose glyph shapes suit LANGUAGE (Japanese kanji differ from
+  // simplified Chinese hanzi, and so on).
+  static const char* familyFor(SystemLanguage language);
 
-  // REQUEST: "" for the default family.
-  explicit FontLibrary(const std::string& request = "");
+  // REQUEST: "" for the default family; FAMILY: the CJK face to use then.
+  explicit FontLibrary(const std::string& request = "", const std::string& family = kDefaultFamily);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

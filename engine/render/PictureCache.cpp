@@ -86,13 +86,17 @@ SDL_Surface* PictureCache::decode(const std::string& bytes, const std::string& n
   return s;
 }
 
-PictureCache::Picture* PictureCache::get(const Image& image, Vec2 drawPixels) {
-  const std::string& name = image.pictureKey();
+PictureCache::Source PictureCache::Source::of(const Image& image) {
+  return {image.pictureKey(), image.sprite, image.pictureBytes()};
+}
+
+PictureCache::Picture* PictureCache::get(const Source& source, Vec2 drawPixels) {
+  const std::string& name = source.key;
   if (name.empty()) return nullptr;
   std::optional<Vec2> svgPixels;
   std::string key = name;
   bool svg = false;
-  if (!image.hasPictureBytes()) {
+  if (!source.bytes) {
     auto known = svgByName_.find(name);
     if (known == svgByName_.end())
       known = svgByName_.emplace(name, Resources::resolve(name, ResourceKind::Picture, true).value_or("").ends_with(".svg")).first;
@@ -107,22 +111,22 @@ PictureCache::Picture* PictureCache::get(const Image& image, Vec2 drawPixels) {
     return &it->second;
   }
   if (refused_.count(key)) return nullptr;
-  Picture* p = load(key, image, svgPixels);
+  Picture* p = load(key, source, svgPixels);
   if (!p) refused_[key] = true;
   return p;
 }
 
-std::optional<std::string> PictureCache::sourceBytes(const Image& image) {
-  if (image.hasPictureBytes()) return *image.pictureBytes();
-  auto file = Resources::resolve(image.sprite, ResourceKind::Picture);
+std::optional<std::string> PictureCache::sourceBytes(const Source& source) {
+  if (source.bytes) return *source.bytes;
+  auto file = Resources::resolve(source.sprite, ResourceKind::Picture);
   if (!file) return std::nullopt;  // Resources logged it
   return Resources::readFile(*file);
 }
 
-PictureCache::Picture* PictureCache::load(const std::string& key, const Image& image, std::optional<Vec2> svgPixels) {
-  auto bytes = sourceBytes(image);
+PictureCache::Picture* PictureCache::load(const std::string& key, const Source& source, std::optional<Vec2> svgPixels) {
+  auto bytes = sourceBytes(source);
   if (!bytes) return nullptr;
-  std::string name = image.hasPictureBytes() ? "downloaded picture" : image.sprite;
+  std::string name = source.bytes ? "downloaded picture" : source.sprite;
   SDL_Surface* s = decode(*bytes, name, svgPixels);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
@@ -143,10 +147,10 @@ PictureCache::Picture* PictureCache::load(const std::string& key, const Image& i
 }
 
 // The outline draws the picture's shape in one colour: a white copy that keeps its alpha.
-SDL_Texture* PictureCache::silhouette(const Image& image, Picture& p) {
+SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
   if (p.silhouette || !p.texture) return p.silhouette;
-  auto bytes = sourceBytes(image);
-  SDL_Surface* decoded = bytes ? decode(*bytes, image.pictureKey(), Vec2{float(p.width), float(p.height)}) : nullptr;
+  auto bytes = sourceBytes(source);
+  SDL_Surface* decoded = bytes ? decode(*bytes, source.key, Vec2{float(p.width), float(p.height)}) : nullptr;
   SDL_Surface* s = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   if (decoded) SDL_FreeSurface(decoded);
   if (!s) return nullptr;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,9 +36,18 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // The picture the image shows, for drawing at DRAWPIXELS (SVG only); nullptr: draw nothing.
-  Picture* get(const Image& image, Vec2 drawPixels);
-  SDL_Texture* silhouette(const Image& image, Picture& picture);
+  // Where a picture comes from: a resource path, or bytes under a key of their own.
+  struct Source {
+    std::string key;
+    std::string sprite;
+    std::shared_ptr<const std::string> bytes;
+    static Source of(const Image& image);
+    static Source path(const std::string& sprite) { return {sprite, sprite, nullptr}; }
+  };
+
+  // The picture, for drawing at DRAWPIXELS (SVG only); nullptr: draw nothing.
+  Picture* get(const Source& source, Vec2 drawPixels);
+  SDL_Texture* silhouette(const Source& source, Picture& picture);
   // Decodes a picture to a surface (the caller frees it); nullptr with a log line when refused.
   static SDL_Surface* decode(const std::string& bytes, const std::string& name, std::optional<Vec2> svgPixels);
 
@@ -47,8 +57,8 @@ class PictureCache {
   void clear();
 
  private:
-  Picture* load(const std::string& key, const Image& image, std::optional<Vec2> svgPixels);
-  static std::optional<std::string> sourceBytes(const Image& image);
+  Picture* load(const std::string& key, const Source& source, std::optional<Vec2> svgPixels);
+  static std::optional<std::string> sourceBytes(const Source& source);
   void release(Picture& p);
 
   SDL_Renderer* renderer_;

@@ -6,7 +6,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -44,8 +46,8 @@ const T* enabled(const Node& n) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontRequest)
-    : renderer_(renderer), fonts_(fontRequest), textRenderer_(fonts_), pictures_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontRequest, const std::string& fontFamily)
+    : renderer_(renderer), fonts_(fontRequest, fontFamily), textRenderer_(fonts_), pictures_(renderer) {}
 
 Renderer::~Renderer() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
@@ -75,7 +77,7 @@ uint64_t Renderer::signature() const {
       if (auto* i = dynamic_cast<const Image*>(c.get())) f.add(i->pictureKey()), f.add(i->preserveAspect);
       if (auto* t = dynamic_cast<const Text*>(c.get())) {
         f.add(t->text), f.add(t->fontSize), f.add(t->alignment), f.add(t->wrap), f.add(t->richText);
-        f.add(t->lineSpacing), f.add(t->bold);
+        f.add(t->lineSpacing), f.add(t->bold), f.add(t->font);
       }
       if (auto* o = dynamic_cast<const Outline*>(c.get())) f.add(o->effectColor), f.add(o->effectDistance);
     }
@@ -131,8 +133,16 @@ void Renderer::setClip(const ClipRect& clip) {
 
 // A textured (or, without TEXTURE, plain) quad over LOCAL in the node's space. Unrotated quads
 // take the renderer's fast copy; rotated or skewed ones are drawn as two triangles.
-void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& m, Color color) {
+void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& m, Color color, const SDL_FRect* uv) {
   if (color.a <= 0) return;
+  if (texture) {
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    // Opaque pictures are copied, not blended: the software renderer is much faster so.
+    SDL_SetTextureBlendMode(texture, SDL_ISPIXELFORMAT_ALPHA(format) || color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
+  SDL_FRect whole{0, 0, 1, 1};
+  if (!uv) uv = &whole;
   SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
   SDL_FPoint p[4] = {toPixels(m.apply({local.left, local.bottom})), toPixels(m.apply({local.right, local.bottom})),
                      toPixels(m.apply({local.right, local.top})), toPixels(m.apply({local.left, local.top}))};
@@ -147,13 +157,19 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (flip) SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(uv->x * float(tw))), int(std::lround(uv->y * float(th))), int(std::lround(uv->w * float(tw))),
+                 int(std::lround(uv->h * float(th)))};
+    const SDL_Rect* part = uv == &whole ? nullptr : &src;
+    if (flip) SDL_RenderCopyExF(renderer_, texture, part, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopyF(renderer_, texture, part, &dst);
     return;
   }
   SDL_Vertex v[4];
-  const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  for (int i = 0; i < 4; ++i) v[i] = {p[i], c, uv[i]};
+  float u0 = uv->x, u1 = uv->x + uv->w, v0 = uv->y, v1 = uv->y + uv->h;
+  const SDL_FPoint coords[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+  for (int i = 0; i < 4; ++i) v[i] = {p[i], c, coords[i]};
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
   else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -176,7 +192,8 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
   }
   Vec2 scale = item.toCanvas.axisScale();
   Vec2 drawPixels{(box.right - box.left) * scale.x * pixelsPerUnit_, (box.top - box.bottom) * scale.y * pixelsPerUnit_};
-  PictureCache::Picture* picture = pictures_.get(image, drawPixels);
+  PictureCache::Source source = PictureCache::Source::of(image);
+  PictureCache::Picture* picture = pictures_.get(source, drawPixels);
   if (!picture) return;
   if (image.preserveAspect && picture->width > 0 && picture->height > 0) {
     float w = box.right - box.left, h = box.top - box.bottom;
@@ -185,7 +202,7 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
     box = {centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
   }
   if (outline) {
-    if (SDL_Texture* s = pictures_.silhouette(image, *picture)) {
+    if (SDL_Texture* s = pictures_.silhouette(source, *picture)) {
       Color oc = outline->effectColor;
       oc.a *= color.a;
       Vec2 e = outline->effectDistance;
@@ -234,8 +251,29 @@ Renderer::CachedText* Renderer::textTexture(const Text& text, const LocalRect& b
   return &it->second;
 }
 
+// A text in a bitmap font: one line of glyphs cut from the font's picture, as high as the font
+// size, aligned in the box like any text.
+void Renderer::drawBitmapText(const DrawItem& item, const Text& text, const Font& font) {
+  std::optional<Vec2> native = Resources::pictureSize(font.picture);
+  if (!native) return;
+  float lineHeight = float(text.fontSize);
+  PictureCache::Picture* picture = pictures_.get(PictureCache::Source::path(font.picture), *native * pixelsPerUnit_);
+  if (!picture) return;
+  LocalRect box = RectGeometry::localRect(*item.node);
+  int anchor = int(text.anchor());
+  float width = font.lineWidth(text.text, lineHeight);
+  float left = box.left + (box.right - box.left - width) * float(anchor % 3) / 2;
+  float top = box.top - (box.top - box.bottom - lineHeight) * float(anchor / 3) / 2;
+  for (const GlyphQuad& q : font.layout(text.text, lineHeight, *native)) {
+    SDL_FRect uv{q.source.x / native->x, q.source.y / native->y, q.source.width / native->x, q.source.height / native->y};
+    LocalRect at{left + q.target.x, top - q.target.y - q.target.height, left + q.target.x + q.target.width, top - q.target.y};
+    drawQuad(picture->texture, at, item.toCanvas, text.drawnColor(), &uv);
+  }
+}
+
 void Renderer::drawText(const DrawItem& item, const Text& text, const Outline* outline) {
   if (text.text.empty()) return;
+  if (const Font* font = Font::bitmap(text.font)) return drawBitmapText(item, text, *font);
   LocalRect box = RectGeometry::localRect(*item.node);
   auto place = [&](const CachedText& t, Vec2 shift) {
     float left = box.left + t.x / pixelsPerUnit_ + shift.x, top = box.top - t.y / pixelsPerUnit_ + shift.y;

@@ -18,6 +18,7 @@
 
 namespace ed {
 
+class Font;
 class Graphic;
 class Image;
 class Outline;
@@ -26,8 +27,10 @@ class World;
 
 class Renderer {
  public:
-  // FONTREQUEST: "" for the game's font, else a font file or fontconfig pattern.
-  Renderer(SDL_Renderer* renderer, const std::string& fontRequest = "");
+  // FONTREQUEST: "" for the game's font (in the face for FONTFAMILY), else a font file or a
+  // fontconfig pattern.
+  Renderer(SDL_Renderer* renderer, const std::string& fontRequest = "",
+           const std::string& fontFamily = FontLibrary::kDefaultFamily);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -58,7 +61,9 @@ class Renderer {
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
   CachedText* textTexture(const Text& text, const LocalRect& box, bool silhouette);
-  void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color);
+  // UV: the part of the texture, 0…1 from its top-left; nullptr for all of it.
+  void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color, const SDL_FRect* uv = nullptr);
+  void drawBitmapText(const DrawItem& item, const Text& text, const Font& font);
   void setClip(const ClipRect& clip);
   SDL_FPoint toPixels(Vec2 canvas) const;
   void endFrame();

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/ScreenshotService.h"
@@ -25,13 +24,6 @@ class SurfaceScreenshots : public ScreenshotService {
   NullPlatform& platform_;
   World& world_;
 };
-
-std::string fontSetting(const World& world) {
-  std::string font = world.options().flag("font");
-  if (font.empty())
-    if (const char* env = std::getenv("EIGHTDOORS_FONT")) font = env;
-  return font;
-}
 
 const bool registered = [] {
   Platform::registerFactory("null", [] { return std::make_unique<NullPlatform>(); });
@@ -61,7 +53,7 @@ bool NullPlatform::attach(World& world) {
     return true;
   });
   world.setService<AudioService>(std::make_shared<NullAudio>(world));
-  if (sdlRenderer_ && !renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, fontSetting(world));
+  if (sdlRenderer_ && !renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldServices::fontSetting(world), WorldServices::fontFamily(world));
   if (renderer_) world.setService<ScreenshotService>(std::make_shared<SurfaceScreenshots>(*this, world));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/null/WorldServices.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/AudioService.h"
@@ -9,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerTaps.h"
+#include "engine/render/FontLibrary.h"
 
 namespace ed {
 
@@ -29,6 +31,18 @@ void WorldServices::remove(World& world) {
   world.setService<ScreenshotService>(nullptr);
   world.setService<AudioService>(nullptr);
   world.setService<EventSystem>(nullptr);
+}
+
+std::string WorldServices::fontSetting(const World& world) {
+  std::string font = world.options().flag("font");
+  if (font.empty())
+    if (const char* env = std::getenv("EIGHTDOORS_FONT")) font = env;
+  return font;
+}
+
+std::string WorldServices::fontFamily(const World& world) {
+  auto* device = world.service<Device>();
+  return FontLibrary::familyFor(device ? device->systemLanguage() : SystemLanguage::English);
 }
 
 }  // namespace ed

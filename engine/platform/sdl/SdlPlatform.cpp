@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/ScreenshotService.h"
@@ -31,13 +30,6 @@ class WindowScreenshots : public ScreenshotService {
   SdlPlatform& platform_;
   World& world_;
 };
-
-std::string fontSetting(const World& world) {
-  std::string font = world.options().flag("font");
-  if (font.empty())
-    if (const char* env = std::getenv("EIGHTDOORS_FONT")) font = env;
-  return font;
-}
 
 const bool registered = [] {
   Platform::registerFactory("sdl", []() -> std::unique_ptr<Platform> {
@@ -96,7 +88,7 @@ bool SdlPlatform::attach(World& world) {
   WorldServices::install(world, w, h);
   if (audio_ && audio_->usable()) world.setService<AudioService>(std::shared_ptr<AudioService>(audio_.get(), [](AudioService*) {}));
   else world.setService<AudioService>(std::make_shared<NullAudio>(world));
-  if (!renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, fontSetting(world));
+  if (!renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldServices::fontSetting(world), WorldServices::fontFamily(world));
   world.setService<ScreenshotService>(std::make_shared<WindowScreenshots>(*this, world));
   updateMapping(world);
   mustDraw_ = true;
