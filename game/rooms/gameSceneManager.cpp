@@ -186,6 +186,7 @@ void gameSceneManager::composeItem(const std::string& item1, const std::string& 
 // ---- the idle advert
 
 void gameSceneManager::restartIdleTimer() {
+  if (!Ads::ADManager::Instance) return;  // no ad flow in this run: nothing to time
   auto* timers = timerManager::GetInstance();
   if (downMouseID != -1) timers->cancelTimer(downMouseID);
   downMouseID = timers->addTimer(this, float(idleAdvertSeconds()), [this](int, const std::any&) {
