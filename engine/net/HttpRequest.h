@@ -1,7 +1,8 @@
 #pragma once
 // One GET on the current world's client, for routines that wait for a download:
 //   auto req = HttpRequest::get(url);
-//   co_await WaitUntil{[req] { return req->isDone(); }};
+//   ed::WaitUntil answered{[req] { return req->isDone(); }};
+//   co_await answered;  // a named awaiter: GCC 12 destroys a temporary one holding captures twice
 //   if (!req->response().ok) ...
 // The world's client is created on first use and polled before every update. In a run started
 // with --offline every request fails at once, as on a device without network.

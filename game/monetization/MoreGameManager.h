@@ -1,0 +1,51 @@
+#pragma once
+// Cross-promotion: downloads the maker's list of other games ("config.txt" on the more-games
+// server) and one picture per game, once per run, and tells whoever asked (downLodeOver) when
+// the list is available. Lives on the persistent node "MoreGameManager".
+//
+// List lines are "link|index|game id|…". Lines with fewer than three fields, an index that is
+// not a plain decimal number, an index seen before, or a link that is not http(s) are content
+// errors: each is logged and skipped. This game's own line is never listed.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/rooms/GameEvent.h"
+
+class MoreGameManager : public ed::Component {
+  ED_COMPONENT(MoreGameManager)
+
+ public:
+  using Picture = std::shared_ptr<const std::string>;  // PNG or JPEG bytes; empty when it failed
+
+  static inline ed::Ref<ed::Node> obj;
+  static inline ed::Ref<MoreGameManager> instance;
+  bool isHaveInfo = false;
+  static inline GameEvent<bool> downLodeOver;
+  std::map<std::string, std::string> urlList;  // index text → link
+  std::map<int, Picture> iconInfo;             // index → picture
+
+  static MoreGameManager* GetInstance();
+  static void describe(ed::ClassBuilder<MoreGameManager>& c);
+  void awake() override;
+
+  // Adds CALLBC (held for OWNER, skipped once OWNER has died) to downLodeOver and starts the
+  // download, or raises downLodeOver at once when the list has been read. Returns the id that
+  // deleCall takes.
+  int DownLoadConfig(ed::Component* owner, std::function<void(bool isOk)> callbc);
+  void deleCall(int id);
+
+ private:
+  ed::Routine downloadList();
+  void readList(const std::string& body);
+  void downloadPicture(const std::string& index);
+  ed::Routine pictureDownload(int index);
+  void pictureArrived(int index, Picture picture);
+
+  bool downloading_ = false;
+};

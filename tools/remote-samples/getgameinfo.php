@@ -1,0 +1,1 @@
+{"state":1,"comment":1}
