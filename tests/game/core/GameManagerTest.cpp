@@ -2,7 +2,9 @@
 // the network check.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/rooms/gameSceneManager.h"
 #include "tests/game/core/CoreWorld.h"
 
 namespace {
@@ -128,6 +130,19 @@ TEST_F(GameManagerTest, CoinGrantsAddAndRemember) {
   gm->setGoldCount(-7);
   EXPECT_EQ(gm->getGoldCount(), 0);
   EXPECT_EQ(w.prefs().getInt(GameManager::KEY_GetCurrentAddGold), -7);
+}
+
+TEST_F(GameManagerTest, InTheGameSceneTheCoinLabelAndTheOverlayFollow) {
+  ed::Node* label = w.world.createNode("Text", w.world.createNode("Button_Gold", w.world.createNode("root",
+                        w.world.createNode("mask", w.world.createNode("uiPanel", w.uiRoot())))));
+  auto* text = label->addComponent<ed::Text>();
+  gm->setGoldCount(2);
+  EXPECT_EQ(text->text, "");  // no game scene: nothing to refresh
+  w.world.createNode("gameSceneManager")->addComponent<gameSceneManager>();
+  gm->setGoldCount(2);
+  EXPECT_EQ(text->text, "X7");
+  gm->showWaiting(0);
+  EXPECT_EQ(GameManager::waitingPanel->parent(), w.uiRoot());
 }
 
 TEST_F(GameManagerTest, TheWheelKeyKeepsTheDateTheManagerWasBuiltOn) {
