@@ -325,6 +325,29 @@ def main():
     notebook()
     calculator()
     keypad()
+    gallery_art()
+
+
+def gallery_art():
+    g = "<defs>%s%s</defs>" % (lin("wall", [(0, "#3b2f4a"), (1, "#1e1828")]), lin("floor", [(0, "#5a3b22"), (1, "#2e1d10")]))
+    b = g + '<rect width="1280" height="720" fill="url(#wall)"/>'
+    for x in range(0, 1280, 80):
+        b += '<rect x="%d" y="0" width="40" height="600" fill="#ffffff" opacity="0.025"/>' % x
+    b += '<rect y="600" width="1280" height="120" fill="url(#floor)"/>'
+    b += '<rect y="594" width="1280" height="10" fill="#8a6a3a"/>'
+    for x in (140, 640, 1140):
+        b += '<path d="M%d 0 L%d 60 L%d 60 Z" fill="#fff3c4" opacity="0.08"/>' % (x, x - 120, x + 120)
+        b += '<rect x="%d" y="0" width="30" height="14" fill="#c9a24a"/>' % (x - 15)
+    write("gallery/wall", 1280, 720, b)
+    f = "<defs>%s</defs>" % lin("gold", [(0, "#f2d27a"), (0.5, "#c9973a"), (1, "#8a6420")], 1, 1)
+    f += '<rect x="3" y="3" width="174" height="194" rx="10" fill="url(#gold)" stroke="#4a3410" stroke-width="5"/>'
+    f += '<rect x="16" y="16" width="148" height="128" fill="#1a1420"/>'
+    f += '<rect x="16" y="152" width="148" height="36" rx="6" fill="#4a3410"/>'
+    write("gallery/frame", 180, 200, f)
+    t = '<circle cx="28" cy="28" r="25" fill="#3f8f3a" stroke="#ffffff" stroke-width="4"/>'
+    t += '<path d="M15 29 L25 39 L42 18" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>'
+    write("gallery/tick", 56, 56, t)
+    key("gallery/back", 110, 80, "#f2e9e4", "#c9ada7", "#4a3410")
 
 
 if __name__ == "__main__":
