@@ -56,7 +56,7 @@ void GalleryPanel::awake() {
     });
   if (InputField* f = input.get())
     f->addEndEditListener([self](const std::string& typed) {
-      if (GalleryPanel* p = self.get()) p->show("Typed “" + typed + "”");
+      if (GalleryPanel* p = self.get()) p->show("Typed \"" + typed + "\"");
     });
 }
 

@@ -133,6 +133,7 @@ void EventSystem::pointerDown(int pointerId, Vec2 position, Vec2 screenPosition)
   s.position = s.pressPosition = position;
   s.hit = s.pressedOn = raycast(position);
   s.path = {position};
+  s.times = {world_.time().now()};
   PointerEvent e = eventFor(pointerId, s, screenPosition);
   if (pointerId == 0) {
     primaryDownThisFrame_ = true;
@@ -162,6 +163,7 @@ void EventSystem::pointerMove(int pointerId, Vec2 position, Vec2 screenPosition)
   updateHover(pointerId, p, e);
   if (!p.down) return;
   p.path.push_back(position);
+  p.times.push_back(world_.time().now());
   if (!p.dragging && p.dragHandler && distance(position, p.pressPosition) >= kDragThreshold) {
     p.dragging = e.dragging = true;
     // Dragging something else than what was pressed (a list under its buttons) takes the
@@ -187,6 +189,7 @@ void EventSystem::pointerUp(int pointerId, Vec2 position, Vec2 screenPosition) {
   Ref<Node> click = s.clickHandler, drag = s.dragHandler, down = s.downHandler;
   bool dragging = s.dragging;
   std::vector<Vec2> path = std::move(s.path);
+  std::vector<double> times = std::move(s.times);
   s.down = s.dragging = false;
   s.pressedOn.reset();
   s.downHandler.reset();
@@ -196,7 +199,8 @@ void EventSystem::pointerUp(int pointerId, Vec2 position, Vec2 screenPosition) {
   if (click && handlerNode(e.hit.get(), kPointerClick) == click.get()) send(click.get(), kPointerClick, e);
   if (dragging) send(drag.get(), kEndDrag, e);
   if (pointerId == 0) {
-    Gesture g{std::move(path)};
+    if (path.empty() || !(path.back() == position)) path.push_back(position), times.push_back(world_.time().now());
+    Gesture g{std::move(path), std::move(times)};
     auto listeners = gestureListeners_;
     for (auto& [id, fn] : listeners)
       if (gestureListeners_.count(id)) fn(g);
@@ -250,7 +254,22 @@ bool EventSystem::textInputWanted() const {
   return false;
 }
 
+void EventSystem::typed(const std::string& text, std::optional<EditKey> key) {
+  auto listeners = typingListeners_;
+  for (auto& [id, fn] : listeners)
+    if (typingListeners_.count(id)) fn(text, key);
+}
+
+int EventSystem::addTypingListener(std::function<void(const std::string&, std::optional<EditKey>)> listener) {
+  int id = nextListenerId_++;
+  typingListeners_[id] = std::move(listener);
+  return id;
+}
+
+void EventSystem::removeTypingListener(int id) { typingListeners_.erase(id); }
+
 void EventSystem::textInput(const std::string& utf8) {
+  typed(utf8, std::nullopt);
   toReceivers(selected_.get(), [&](TextInputReceiver& r) { r.onTextInput(utf8); });
 }
 
@@ -259,6 +278,7 @@ void EventSystem::textEditing(const std::string& composition, int cursor) {
 }
 
 void EventSystem::editKey(EditKey key) {
+  typed("", key);
   toReceivers(selected_.get(), [&](TextInputReceiver& r) { r.onEditKey(key); });
 }
 

@@ -6,6 +6,7 @@
 // world.service<ed::EventSystem>().
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,15 @@ class EventSystem {
   void removePrimaryDownListener(int id);
   // Called after each completed tap or drag of the primary pointer (the session recorder).
   struct Gesture {
-    std::vector<Vec2> path;  // canvas positions: down, moves, up
+    std::vector<Vec2> path;      // canvas positions: down, moves, up
+    std::vector<double> times;   // game time of each position
   };
   int addGestureListener(std::function<void(const Gesture&)> listener);
   void removeGestureListener(int id);
+
+  // Called for each typed text (KEY empty) or editing key, before it reaches the selected node.
+  int addTypingListener(std::function<void(const std::string& text, std::optional<EditKey> key)> listener);
+  void removeTypingListener(int id);
 
   Node* selected() const { return selected_.get(); }
   void setSelected(Node* node);  // deselects the previous one; nullptr clears
@@ -81,12 +87,14 @@ class EventSystem {
     Ref<Node> downHandler, clickHandler, dragHandler;
     std::vector<Ref<Node>> hovered;  // nodes the pointer is inside of, for enter / exit
     std::vector<Vec2> path;
+    std::vector<double> times;
   };
 
   PointerEvent eventFor(int pointerId, const PointerState& p, Vec2 screenPosition) const;
   void updateHover(int pointerId, PointerState& p, const PointerEvent& e);
   void endFrame();
   void updateSelected();
+  void typed(const std::string& text, std::optional<EditKey> key);
 
   World& world_;
   std::map<int, PointerState> pointers_;
@@ -97,6 +105,7 @@ class EventSystem {
   float pixelsPerUnit_ = 1;
   std::map<int, std::function<void(const PointerEvent&)>> downListeners_;
   std::map<int, std::function<void(const Gesture&)>> gestureListeners_;
+  std::map<int, std::function<void(const std::string&, std::optional<EditKey>)>> typingListeners_;
   int nextListenerId_ = 1;
   int endFrameHook_ = 0;
   int updateHook_ = 0;
