@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/sdk/TestAdvertOverlay.h"
 
 namespace ed::sdk {
 
@@ -34,7 +35,7 @@ SimulatedAdSdk::~SimulatedAdSdk() {
 
 AdSdk& SimulatedAdSdk::of(World& world) {
   if (auto* sdk = world.service<AdSdk>()) return *sdk;
-  auto sdk = std::make_shared<SimulatedAdSdk>(AdSimulationSettings::load());
+  auto sdk = std::make_shared<SimulatedAdSdk>(AdSimulationSettings::load(), std::make_unique<TestAdvertOverlay>(world));
   SimulatedAdSdk* raw = sdk.get();
   world.setService<AdSdk>(sdk);
   world.addFrameHook(FramePhase::BeforeUpdate, [raw] { raw->poll(); });

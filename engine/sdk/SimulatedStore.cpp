@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/TestStoreDialog.h"
 
 namespace ed::sdk {
 
@@ -24,7 +25,8 @@ PurchaseService& SimulatedStore::of(World& world) {
   if (auto* service = world.service<PurchaseService>()) return *service;
   const std::string& dir = world.options().dataDir;
   auto store = std::make_shared<SimulatedStore>(StoreSimulationSettings::load(),
-                                                dir.empty() ? "" : (fs::path(dir) / kOwnedFileName).string());
+                                                dir.empty() ? "" : (fs::path(dir) / kOwnedFileName).string(),
+                                                std::make_unique<TestStoreDialog>(world));
   return attach(world, std::move(store));
 }
 
