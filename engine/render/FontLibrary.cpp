@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/log/Log.h"
@@ -19,7 +20,9 @@ bool ttfReady() {
 
 FontLibrary::Found FontLibrary::locate(const std::string& pattern, bool mustBeCjk) {
   Found found;
-  if (!FcInit()) return found;
+  // fontconfig keeps its configuration for the whole process; hand it back at exit.
+  static const bool ready = FcInit() && std::atexit(FcFini) == 0;
+  if (!ready) return found;
   FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
   if (!p) return found;
   FcConfigSubstitute(nullptr, p, FcMatchPattern);
@@ -58,12 +61,18 @@ FontLibrary::FontLibrary(const std::string& request, const std::string& family) 
     return;
   }
   Found regular, bold;
-  if (!request.empty() && std::filesystem::is_regular_file(request)) {
+  bool namesFile = request.find('/') != std::string::npos;
+  if (namesFile && std::filesystem::is_regular_file(request)) {
     regular = {request, 0};
-  } else if (!request.empty()) {
+  } else if (!request.empty() && !namesFile) {
     regular = locate(request, false);
     bold = locate(request + ":weight=bold", false);
   } else {
+    regular = locate(family + ":weight=regular", true);
+    bold = locate(family + ":weight=bold", true);
+  }
+  if (namesFile && regular.file.empty()) {
+    Log::error("fonts: the font file " + request + " does not exist, using " + family);
     regular = locate(family + ":weight=regular", true);
     bold = locate(family + ":weight=bold", true);
   }

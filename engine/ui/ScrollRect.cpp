@@ -106,7 +106,8 @@ void ScrollRect::onBeginDrag(const PointerEvent& e) {
   dragging_ = true;
   velocity_ = {};
   dragStartContent_ = c->rect.position;
-  dragStartPointer_ = RectGeometry::canvasToLocal(*viewportNode(), e.position);
+  // From where the finger went down, so the content follows it exactly once the drag starts.
+  dragStartPointer_ = RectGeometry::canvasToLocal(*viewportNode(), e.pressPosition);
 }
 
 void ScrollRect::onDrag(const PointerEvent& e) {

@@ -1,0 +1,5 @@
+#include "tests/engine/input/PointerProbe.h"
+
+namespace ed::test {
+ED_REGISTER(PointerProbe, "");
+}
