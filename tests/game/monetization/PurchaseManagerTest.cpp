@@ -63,6 +63,8 @@ struct StoreWorld {
   explicit StoreWorld(const std::string& dataDir, bool answer = true, bool failInit = false)
       : world(WorldOptions{dataDir}) {
     GameManagerCalls::calls.clear();
+    // Where the game manager opens its pop-ups (the hint pages after a hint purchase in a level).
+    world.createNode("Root", world.createNode("Canvas_ui"));
     SimulatedStore::attach(world, std::make_shared<SimulatedStore>(everyProduct(failInit),
                                                                    dataDir + "/store-owned.json",
                                                                    std::make_unique<AlwaysConfirm>(&asked, answer)));
