@@ -28,7 +28,7 @@ class HintAssets {
     fs::create_directories(dir_ / "help");
     fs::copy_file(fs::path(ContentWorld::shippedAssets()) / "help/helpPanel.json", dir_ / "help/helpPanel.json",
                   fs::copy_options::overwrite_existing);
-    for (auto [set, pages] : {std::pair{3, 8}, {5, 8}, {9, 2}})
+    for (auto [set, pages] : {std::pair{1, 5}, {3, 8}, {5, 8}, {9, 2}})
       for (int page = 1; page <= pages; ++page) {
         fs::create_directories(dir_ / "help" / std::to_string(set));
         std::ofstream(dir_ / "help" / std::to_string(set) / (std::to_string(page) + ".svg"))
@@ -144,6 +144,24 @@ TEST_F(HintPanel, ClosingHidesTheBannerAndAsksForAnInterstitial) {
   content.world.step(0);
   EXPECT_TRUE(log.contains("QX:1.提示页面关闭的时候弹出插页"));
   EXPECT_EQ(content.world.find("helpPanel"), nullptr);
+}
+
+// The game manager's hint request places this panel; level 1's first pages are free.
+TEST_F(HintPanel, TheGameManagersHintRequestOpensItOnce) {
+  content.world.createNode("Root", content.world.createNode("Canvas_ui"));
+  GameManager::cur_level = 1;
+  GameManager* gm = GameManager::GetInstance();
+  gm->reqHelp();
+  content.run(0.5f);
+  ed::Node* opened = GameManager::helpPanelOBJ.get();
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(opened->getComponent<helpPanel>(), nullptr);
+  EXPECT_EQ(opened->parent()->name(), "Root");
+  EXPECT_EQ(opened->find("root/item1")->getComponent<ed::Image>()->sprite, "help/1/1");
+  gm->reqHelp();
+  content.run(0.1f);
+  EXPECT_EQ(GameManager::helpPanelOBJ.get(), opened);
+  EXPECT_EQ(content.world.find("Canvas_ui/Root")->childCount(), 1u);
 }
 
 }  // namespace
