@@ -1,8 +1,13 @@
 #include "engine/render/FontLibrary.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -83,21 +88,43 @@ FontLibrary::FontLibrary(const std::string& request, const std::string& family) 
     return;
   }
   file_ = regular.file;
-  if (!bold.file.empty() && bold.file != regular.file) bold_ = open(bold);
+  if (!bold.file.empty() && bold.file != regular.file) boldFace_ = bold;
 }
 
 FontLibrary::~FontLibrary() {
   if (bold_) TTF_CloseFont(bold_);
   if (regular_) TTF_CloseFont(regular_);
+  for (Mapping& m : mappings_) munmap(m.data, m.size);
+}
+
+const FontLibrary::Mapping* FontLibrary::map(const std::string& file) {
+  for (const Mapping& m : mappings_)
+    if (m.file == file) return &m;
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  void* data = fstat(fd, &st) == 0 && st.st_size > 0 ? mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+  ::close(fd);
+  if (data == MAP_FAILED) return nullptr;
+  mappings_.push_back({file, data, size_t(st.st_size)});
+  return &mappings_.back();
 }
 
 TTF_Font* FontLibrary::open(const Found& f) {
-  TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), 24, f.index);
+  TTF_Font* font = nullptr;
+  if (const Mapping* m = map(f.file); m && m->size <= size_t(INT32_MAX))
+    font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(m->data, int(m->size)), 1, 24, f.index);
+  else
+    font = TTF_OpenFontIndex(f.file.c_str(), 24, f.index);
   if (!font) Log::error("fonts: cannot open " + f.file + ": " + TTF_GetError());
   return font;
 }
 
 TTF_Font* FontLibrary::font(int pixelSize, bool bold, bool italic) {
+  if (bold && !boldTried_) {
+    boldTried_ = true;
+    if (!boldFace_.file.empty()) bold_ = open(boldFace_);
+  }
   TTF_Font* face = bold && bold_ ? bold_ : regular_;
   if (!face) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1000);

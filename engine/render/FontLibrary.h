@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/device/SystemLanguage.h"
 
@@ -36,9 +37,20 @@ class FontLibrary {
   static Found locate(const std::string& pattern, bool mustBeCjk);
   TTF_Font* open(const Found& f);
 
+  // A font file mapped into memory: FreeType reads the big CJK collection straight from the
+  // page cache instead of through thousands of small reads and seeks.
+  struct Mapping {
+    std::string file;
+    void* data = nullptr;
+    size_t size = 0;
+  };
+  const Mapping* map(const std::string& file);
   std::string file_;
   TTF_Font* regular_ = nullptr;
   TTF_Font* bold_ = nullptr;  // nullptr: the regular face drawn with a bold style
+  std::vector<Mapping> mappings_;
+  Found boldFace_;            // opened on first use: most screens have no bold text
+  bool boldTried_ = false;
 };
 
 }  // namespace ed

@@ -74,7 +74,7 @@ void NullPlatform::drawNow(World& world) {
   renderer_->prepare(world);
   renderer_->draw(Renderer::letterbox(surface_->w, surface_->h));
   SDL_RenderPresent(sdlRenderer_);
-  ++framesDrawn_;
+  if (++framesDrawn_ == 1) Log::info("headless: first frame drawn");
 }
 
 bool NullPlatform::savePng(World& world, const std::string& file) {
