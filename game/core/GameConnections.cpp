@@ -9,7 +9,10 @@
 #include "engine/log/Log.h"
 #include "game/content/showTipPanel.h"
 #include "game/core/LogManager.h"
+#include "game/menus/homePanel.h"
+#include "game/menus/messageShow.h"
 #include "game/monetization/ADManager.h"
+#include "game/monetization/AdLevelConfig.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
 #include "game/monetization/PurchaseManager.h"
 #include "game/rooms/gameSceneManager.h"
@@ -58,10 +61,10 @@ ed::Component* GameConnections::findComponent(const std::string& typeName) {
 
 // ---- home screen
 
-bool GameConnections::homeInfoSwitchOn() { return false; }
+bool GameConnections::homeInfoSwitchOn() { return homePanel::isOpen; }
 
 void GameConnections::refreshHomeCoins() {
-  if (ed::Component* home = findComponent("homePanel")) home->node()->sendMessage("upDataGold");
+  if (homePanel* home = homePanel::instance.get()) home->upDataGold();
 }
 
 // ---- game scene and in-level UI
@@ -80,7 +83,10 @@ void GameConnections::playTalk(ed::Node* panel, int id, std::function<void()> CB
 }
 
 void GameConnections::fillMessage(ed::Node* panel, const std::string& title, const std::string& message) {
-  notYetThere("message box");
+  if (messageShow* box = panel->getComponent<messageShow>())
+    box->showMessage(title, message);
+  else
+    ed::Log::warning("showMessage: the message box has no messageShow");
 }
 
 void GameConnections::showTipText(ed::Node* panel, int id) {
@@ -112,5 +118,10 @@ void GameConnections::removeBannerLock(ed::Component* owner) {
 void GameConnections::buyProduct(const std::string& productId) {
   PurchaseManager::GetInstance()->Buyproduct(productId);
 }
-void GameConnections::startAdLevelDownload(ed::Component*) { notYetThere("ad-level download"); }
-void GameConnections::useChineseAdLevels(ed::Component*) { notYetThere("ad levels"); }
+void GameConnections::startAdLevelDownload(ed::Component* gameManager) {
+  AdLevelConfig::Of(gameManager)->StartDownload();
+}
+
+void GameConnections::useChineseAdLevels(ed::Component* gameManager) {
+  AdLevelConfig::Of(gameManager)->UseChineseLevels();
+}
