@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/menus/homePanel.h"
 #include "game/rooms/gameSceneManager.h"
 #include "tests/game/core/CoreWorld.h"
 
@@ -113,6 +114,53 @@ TEST_F(GameManagerTest, LevelOneHintsAreFreeWhileTheInfoSwitchIsOff) {
   gm->reqHelp();
   EXPECT_EQ(helpPanels(), 1);
   EXPECT_FALSE(w.prefs().hasKey("goldCount"));
+}
+
+TEST_F(GameManagerTest, WithTheInfoSwitchOnTheLaterStagesOfLevelOneAreCharged) {
+  homePanel::isOpen = true;
+  GameManager::cur_level = 1;
+  GameManager::SetLevel1Step(2);
+  w.prefs().setInt("goldCount", 7);
+  gm->reqHelp();
+  EXPECT_EQ(helpPanels(), 1);
+  EXPECT_EQ(w.prefs().getInt("goldCount"), 2);
+  EXPECT_EQ(w.prefs().getInt("Tips1_9"), 1);
+  EXPECT_FALSE(w.prefs().hasKey("Tips1_1"));
+
+  w.world.destroy(GameManager::helpPanelOBJ.get());
+  w.world.step(0.02f);
+  gm->reqHelp();
+  EXPECT_EQ(helpPanels(), 1);
+  EXPECT_EQ(w.prefs().getInt("goldCount"), 2);
+
+  w.world.destroy(GameManager::helpPanelOBJ.get());
+  w.world.step(0.02f);
+  GameManager::SetLevel1Step(3);  // hint set 10 is not paid for and 2 coins are too few
+  gm->reqHelp();
+  EXPECT_EQ(helpPanels(), 0);
+  EXPECT_EQ(stores(), 1);
+}
+
+TEST_F(GameManagerTest, WithTheInfoSwitchOnRatingAndWatchingMakeLevelOneFree) {
+  homePanel::isOpen = true;
+  GameManager::cur_level = 1;
+  GameManager::SetLevel1Step(3);
+  w.prefs().setInt("hasPJ", 1);
+  w.prefs().setInt("lookVedio", 1);
+  gm->reqHelp();
+  EXPECT_EQ(helpPanels(), 1);
+  EXPECT_FALSE(w.prefs().hasKey("Tips1_10"));
+}
+
+TEST_F(GameManagerTest, ARequestWhileTheHintPanelIsOpenStillPaysForALockedSet) {
+  GameManager::cur_level = 4;
+  w.prefs().setInt("goldCount", 10);
+  gm->reqHelp();
+  GameManager::cur_level = 5;  // the panel of level 4 is still open
+  gm->reqHelp();
+  EXPECT_EQ(helpPanels(), 1);
+  EXPECT_EQ(w.prefs().getInt("goldCount"), 0);
+  EXPECT_EQ(w.prefs().getInt("Tips1_5"), 1);
 }
 
 TEST_F(GameManagerTest, ARequestWithoutTheStoreTemplateIsLoggedAndSurvived) {
