@@ -3,7 +3,6 @@
 #include "engine/core/ScriptCommands.h"
 #include "engine/core/TapService.h"
 #include "engine/core/World.h"
-#include "engine/input/EventSystem.h"
 #include "game/puzzles/move_fk.h"
 
 namespace {
@@ -34,21 +33,10 @@ bool solveBlocks(ed::World& world, const std::vector<std::string>& args, std::st
   return true;
 }
 
-bool typeText(ed::World& world, const std::vector<std::string>& args, std::string& why) {
-  auto* events = world.service<ed::EventSystem>();
-  if (!events) return why = "no input system to type with", false;
-  std::string text;
-  for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
-  events->textInput(text);
-  events->editKey(ed::EditKey::Return);
-  return true;
-}
-
 struct Registration {
   Registration() {
     ed::ScriptCommands::add("gallery", openGallery);
     ed::ScriptCommands::add("solve-blocks", solveBlocks);
-    ed::ScriptCommands::add("type", typeText);
   }
 } registration;
 

@@ -3,7 +3,6 @@
 //   gallery            open the puzzle gallery scene
 //   solve-blocks PATH  tap the sliding blocks at PATH into their goal, the fewest slides, waiting
 //                      for each slide (the shuffle is new every run, so no script can spell it out)
-//   type TEXT          type TEXT into the focused text field and end the editing with Return
 class GalleryCommands {
  public:
   static constexpr const char* kScene = "puzzleGallery";
