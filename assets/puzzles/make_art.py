@@ -212,9 +212,10 @@ def bar_plate(name, w, h, tracks, horizontal, answer, stops):
 
 
 def knob(name, colour):
-    g = "<defs>%s</defs>" % rad("k", [(0, "#ffffff"), (0.35, colour), (1, "#1a1a1a")])
-    b = g + '<circle cx="32" cy="32" r="28" fill="url(#k)" stroke="#2a1a0a" stroke-width="4"/>'
-    b += '<circle cx="24" cy="22" r="7" fill="#ffffff" opacity="0.5"/>'
+    b = '<circle cx="32" cy="34" r="28" fill="#1a1a1a" opacity="0.45"/>'
+    b += '<circle cx="32" cy="31" r="27" fill="%s" stroke="#2a1a0a" stroke-width="4"/>' % colour
+    b += '<circle cx="32" cy="31" r="15" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="3"/>'
+    b += '<circle cx="23" cy="21" r="7" fill="#ffffff" opacity="0.6"/>'
     write(name, 64, 64, b)
 
 

@@ -200,7 +200,7 @@ def tap_keypad():
     keys = []
     for i, (x, y) in enumerate(grid(3, 3, 125), start=1):
         keys.append(keycap(str(i), (x, y + 40), "puzzles/tapKeypad/key", str(i)))
-    keys.append(keycap("0", (0, -335 + 40), "puzzles/tapKeypad/key", "0"))
+    keys.append(keycap("0", (0, -210), "puzzles/tapKeypad/key", "0"))
     doc = node("tapKeypad", size=FULL, components=[backdrop(), {"type": "click_by_one_by", "Answerstr": "3,1,4,1,5"}],
                children=[catcher((420, 560)),
                          node("pad", size=(420, 560), components=[image("puzzles/tapKeypad/pad", raycast=False)]),
@@ -242,8 +242,8 @@ def calculator():
     layout = [["7", "8", "9"], ["4", "5", "6"], ["1", "2", "3"], ["0"]]
     for r, names in enumerate(layout, start=1):
         keys = [keycap(n, ((i - 1) * 120, 0), "puzzles/calculator/key", n, size=(100, 80)) for i, n in enumerate(names)]
-        rows.append(node("row%d" % r, (0, 90 - (r - 1) * 100), children=keys))
-    clear = keycap("ReSetBtn", (120, -210), "puzzles/calculator/clear", "C", size=(100, 80), relay=False)
+        rows.append(node("row%d" % r, (0, 60 - (r - 1) * 100), children=keys))
+    clear = keycap("ReSetBtn", (120, -240), "puzzles/calculator/clear", "C", size=(100, 80), relay=False)
     display = node("InputText", (0, 219), (340, 90), components=[text("", 56, "#1a2a1aff", align="MiddleRight")])
     doc = node("calculator", size=(440, 620), components=[image("puzzles/calculator/body"),
                                                           {"type": "jisuanqiPassWord", "Answerstr": "1379"}],
