@@ -100,6 +100,15 @@ TEST(PurchaseManager, EveryProductGrantsItsEntry) {
   }
 }
 
+TEST(PurchaseManager, AHintBoughtOnTheHomeScreenOpensNoHintPage) {
+  test::TempDir dir;
+  StoreWorld w(dir.path());
+  ASSERT_NE(w.world.createNode("homePanel")->addComponent("homePanel"), nullptr);
+  w.startStore()->Buyproduct("kiwa3_rond_tips3");
+  EXPECT_EQ(w.pref("allTips3"), 1);
+  EXPECT_TRUE(GameManagerCalls::calls.empty());
+}
+
 TEST(PurchaseManager, TheCoinPackAddsTwelveEachTimeAndRemoveAdsStaysOne) {
   test::TempDir dir;
   StoreWorld w(dir.path());
