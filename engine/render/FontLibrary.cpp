@@ -67,17 +67,14 @@ FontLibrary::FontLibrary(const std::string& request, const std::string& family) 
   }
   Found regular, bold;
   bool namesFile = request.find('/') != std::string::npos;
-  if (namesFile && std::filesystem::is_regular_file(request)) {
+  bool fileMissing = namesFile && !std::filesystem::is_regular_file(request);
+  if (fileMissing) Log::error("fonts: the font file " + request + " does not exist, using " + family);
+  if (namesFile && !fileMissing) {
     regular = {request, 0};
   } else if (!request.empty() && !namesFile) {
     regular = locate(request, false);
     bold = locate(request + ":weight=bold", false);
   } else {
-    regular = locate(family + ":weight=regular", true);
-    bold = locate(family + ":weight=bold", true);
-  }
-  if (namesFile && regular.file.empty()) {
-    Log::error("fonts: the font file " + request + " does not exist, using " + family);
     regular = locate(family + ":weight=regular", true);
     bold = locate(family + ":weight=bold", true);
   }

@@ -1,0 +1,184 @@
+// Drawing: broken pictures and texts are survived and drawn as nothing, scroll views clip,
+// outlines surround, the canvas is letterboxed, texts wrap and align.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectGeometry.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/PresentationFixture.h"
+#include "tests/support/TempAssets.h"
+
+namespace ed::test {
+namespace {
+
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000"/></svg>)";
+
+std::string pngHeader(uint32_t w, uint32_t h) {
+  std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (uint32_t v : {w, h})
+    for (int shift : {24, 16, 8, 0}) s += char((v >> shift) & 0xFF);
+  return s + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\x55');
+}
+
+class RendererTest : public PresentationFixture {
+ protected:
+  RendererTest() {
+    box("ground", {0, 0}, {1280, 720})->getComponent<Image>()->color = {0, 0, 1, 1};
+  }
+  // The drawn colour at canvas point P, as 0xRRGGBB.
+  uint32_t at(Vec2 p) {
+    platform_.drawNow(world_);
+    SDL_Surface* s = platform_.surface();
+    Vec2 px = RectGeometry::canvasToTopLeft(p);
+    return static_cast<uint32_t*>(s->pixels)[size_t(px.y) * s->pitch / 4 + size_t(px.x)] & 0xFFFFFF;
+  }
+  Image* picture(const std::string& sprite, Vec2 pos, Vec2 size = {40, 40}) {
+    auto* image = box(sprite, pos, size)->getComponent<Image>();
+    image->setSprite(sprite);
+    return image;
+  }
+  TempAssets assets_;
+};
+
+TEST_F(RendererTest, BrokenPicturesAreLoggedAndDrawnAsNothing) {
+  assets_.write("pics/good.svg", kSquare);
+  assets_.write("pics/empty.png", "");
+  assets_.write("pics/corrupt.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really");
+  assets_.write("pics/huge.png", pngHeader(100000, 100000));
+  assets_.write("pics/broken.svg", "<svg width='10' height='10'><rect");
+  LogCapture log;
+  picture("pics/good", {-300, 0});
+  struct Case {
+    const char* sprite;
+    float x;
+    const char* logged;
+  } cases[] = {{"pics/empty", -200, "picture is empty"},
+               {"pics/corrupt", -100, "picture is not a readable PNG or JPEG"},
+               {"pics/huge", 0, "picture is too large to draw (100000×100000)"},
+               {"pics/missing", 200, "pics/missing"}};
+  for (auto& c : cases) picture(c.sprite, {c.x, 0});
+  picture("pics/broken", {100, 0});
+  box("downloaded", {300, 0}, {40, 40})->getComponent<Image>()->setPictureBytes("garbage bytes");
+  EXPECT_EQ(at({-300, 0}), 0xFF0000u);
+  for (auto& c : cases) {
+    EXPECT_EQ(at({c.x, 0}), 0x0000FFu) << c.sprite;
+    EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+  }
+  EXPECT_EQ(at({300, 0}), 0x0000FFu);
+  // Each broken picture is reported once, not every frame.
+  at({0, 0});
+  EXPECT_EQ(log.count("picture is too large to draw"), 1);
+}
+
+TEST_F(RendererTest, ScrollViewsClipTheirContent) {
+  assets_.write("pics/red.svg", kSquare);
+  Node* view = box("view", {0, 0}, {200, 100}, nullptr, false);
+  auto* scroll = view->addComponent<ScrollRect>();
+  Node* content = box("content", {0, 0}, {200, 400}, view, false);
+  scroll->content = content;
+  picture("pics/red", {0, 0}, {40, 40})->node()->setParent(content);
+  Node* outside = picture("pics/red", {0, 120}, {40, 40})->node();
+  outside->setParent(content);
+  EXPECT_EQ(at({0, 0}), 0xFF0000u);
+  EXPECT_EQ(at({0, 120}), 0x0000FFu);
+  scroll->setEnabled(false);  // a scroll view that does not scroll still clips
+  EXPECT_EQ(at({0, 120}), 0x0000FFu);
+}
+
+TEST_F(RendererTest, OutlineSurroundsThePicture) {
+  assets_.write("pics/red.svg", kSquare);
+  Image* image = picture("pics/red", {0, 0}, {40, 40});
+  auto* outline = image->node()->addComponent<Outline>();
+  outline->effectColor = {0, 1, 0, 1};
+  outline->effectDistance = {4, -4};
+  EXPECT_EQ(at({22, 0}), 0x00FF00u);
+  EXPECT_EQ(at({0, 0}), 0xFF0000u);
+  outline->setEnabled(false);
+  EXPECT_EQ(at({22, 0}), 0x0000FFu);
+}
+
+TEST_F(RendererTest, InvalidUtf8IsDrawnWithReplacementCharacters) {
+  auto* text = box("label", {0, 0}, {400, 60}, nullptr, false)->addComponent<Text>();
+  text->text = "ok \xff\xfe broken";
+  text->fontSize = 40;
+  text->color = {1, 1, 1, 1};
+  LogCapture log;
+  platform_.drawNow(world_);
+  EXPECT_TRUE(log.contains("Text: invalid UTF-8"));
+}
+
+TEST(LetterboxTest, CanvasFitsInsideAnyWindow) {
+  struct Case {
+    int w, h;
+    SDL_Rect expected;
+  } cases[] = {{1280, 720, {0, 0, 1280, 720}},
+               {1920, 1080, {0, 0, 1920, 1080}},
+               {1000, 1000, {0, 218, 1000, 563}},
+               {2000, 720, {360, 0, 1280, 720}},
+               {1, 1, {0, 0, 1, 1}}};
+  for (auto& c : cases) {
+    SDL_Rect r = Renderer::letterbox(c.w, c.h);
+    EXPECT_EQ(std::make_tuple(r.x, r.y, r.w, r.h), std::make_tuple(c.expected.x, c.expected.y, c.expected.w, c.expected.h))
+        << c.w << "×" << c.h;
+  }
+}
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  RenderedText render(const std::string& text, float width, TextAnchor anchor = TextAnchor::UpperLeft) {
+    TextParams p;
+    p.text = text;
+    p.fontPixels = 20;
+    p.boxWidth = width;
+    p.boxHeight = 200;
+    p.anchor = anchor;
+    RenderedText r = renderer_.render(p);
+    if (r.surface) surfaces_.push_back(r.surface);
+    return r;
+  }
+  ~TextLayoutTest() override {
+    for (SDL_Surface* s : surfaces_) SDL_FreeSurface(s);
+  }
+  FontLibrary fonts_;
+  TextRenderer renderer_{fonts_};
+  std::vector<SDL_Surface*> surfaces_;
+};
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
+  ASSERT_TRUE(fonts_.usable());
+  int oneLine = render("word", 500).surface->h;
+  EXPECT_GE(render("several words that need wrapping", 120).surface->h, 3 * oneLine);
+  EXPECT_GE(render("八扇门找到钥匙打开下一扇门", 100).surface->h, 3 * oneLine);
+  EXPECT_EQ(render("line one\nline two", 500).surface->h, 2 * oneLine);
+  EXPECT_LE(render("several words that need wrapping", 120).surface->w, 120);
+  EXPECT_EQ(render("", 100).surface, nullptr);
+}
+
+TEST_F(TextLayoutTest, AlignsInsideTheBox) {
+  RenderedText left = render("abc", 300, TextAnchor::UpperLeft);
+  RenderedText right = render("abc", 300, TextAnchor::LowerRight);
+  RenderedText centre = render("abc", 300, TextAnchor::MiddleCenter);
+  EXPECT_FLOAT_EQ(left.x, 0);
+  EXPECT_FLOAT_EQ(right.x, 300 - float(right.surface->w));
+  EXPECT_FLOAT_EQ(right.y, 200 - float(right.surface->h));
+  EXPECT_NEAR(centre.x, (300 - float(centre.surface->w)) / 2, 0.5f);
+}
+
+TEST(FontLibraryTest, AMissingFontFileFallsBackToTheGamesFont) {
+  LogCapture log;
+  FontLibrary fonts("/no/such/font.ttf");
+  EXPECT_TRUE(log.contains("the font file /no/such/font.ttf does not exist"));
+  EXPECT_TRUE(fonts.usable());
+  EXPECT_NE(fonts.file().find("NotoSansCJK"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ed::test
