@@ -18,7 +18,7 @@ using Command = CommandHandler::Command;
 namespace {
 
 // Commands that the test finishes by hand; the journal shows starts, cancels and messages.
-struct Fixture : ::testing::Test {
+struct CommandHandlerTest : ::testing::Test {
   FrameTicker ticker;
   std::unique_ptr<CommandHandler> handler;
   std::vector<std::string> journal;
@@ -64,7 +64,7 @@ struct Fixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Fixture, AddToQueueRunsOneAfterAnotherAndAnnouncesEachCompletion) {
+TEST_F(CommandHandlerTest, AddToQueueRunsOneAfterAnotherAndAnnouncesEachCompletion) {
   LogCapture log;
   submit("A", ExecuteType::AddToQueue);
   submit("B", ExecuteType::AddToQueue);
@@ -80,7 +80,7 @@ TEST_F(Fixture, AddToQueueRunsOneAfterAnotherAndAnnouncesEachCompletion) {
   EXPECT_EQ(log.count("Start -> QueueLine: 0"), 3);
 }
 
-TEST_F(Fixture, AsFirstGoesRightBehindTheRunningCommand) {
+TEST_F(CommandHandlerTest, AsFirstGoesRightBehindTheRunningCommand) {
   submit("A", ExecuteType::AddToQueue);
   submit("B", ExecuteType::AddToQueue);
   submit("N", ExecuteType::AddToQueueAsFirst);
@@ -89,7 +89,7 @@ TEST_F(Fixture, AsFirstGoesRightBehindTheRunningCommand) {
   EXPECT_EQ(journal, (Journal{"start A", "start N", "message A", "start B", "message N"}));
 }
 
-TEST_F(Fixture, CancelCurrentCancelsTheRunningOneAndStartsAtOnce) {
+TEST_F(CommandHandlerTest, CancelCurrentCancelsTheRunningOneAndStartsAtOnce) {
   submit("A", ExecuteType::AddToQueue);
   submit("B", ExecuteType::AddToQueue);
   submit("C", ExecuteType::CancelCurrentAndAddToQueueAsFirst);
@@ -100,7 +100,7 @@ TEST_F(Fixture, CancelCurrentCancelsTheRunningOneAndStartsAtOnce) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "message A"), 0) << "a cancelled command never completes";
 }
 
-TEST_F(Fixture, DontExecuteWhenActionExistDropsIntoABusyLineOnly) {
+TEST_F(CommandHandlerTest, DontExecuteWhenActionExistDropsIntoABusyLineOnly) {
   submit("A", ExecuteType::DontExecuteWhenActionExist);
   submit("B", ExecuteType::DontExecuteWhenActionExist);
   finish("A");
@@ -108,7 +108,7 @@ TEST_F(Fixture, DontExecuteWhenActionExistDropsIntoABusyLineOnly) {
   EXPECT_EQ(journal, (Journal{"start A", "message A", "start C"}));
 }
 
-TEST_F(Fixture, ASuspendedLineStartsNothingUntilResumed) {
+TEST_F(CommandHandlerTest, ASuspendedLineStartsNothingUntilResumed) {
   handler->Suspend(2);
   submit("A", ExecuteType::AddToQueue, 2);
   submit("B", ExecuteType::AddToQueue, 2);
@@ -125,7 +125,7 @@ TEST_F(Fixture, ASuspendedLineStartsNothingUntilResumed) {
   EXPECT_EQ(journal.back(), "start B");
 }
 
-TEST_F(Fixture, FreeQueueUsesAnIdleLineOrOpensOneAboveTheHighest) {
+TEST_F(CommandHandlerTest, FreeQueueUsesAnIdleLineOrOpensOneAboveTheHighest) {
   submit("A", ExecuteType::AddToQueue, 0);
   submit("B", ExecuteType::AddToQueue, 3);
   handler->ExecuteCommandInFreeQueue(make("C"), ExecuteType::AddToQueue, "C");
@@ -136,7 +136,7 @@ TEST_F(Fixture, FreeQueueUsesAnIdleLineOrOpensOneAboveTheHighest) {
   EXPECT_EQ(handler->line(3)->ActionQueue.count(), 1) << "line 3 was idle again";
 }
 
-TEST_F(Fixture, FreeActionsRunAtOnceAndWaitersStartOnTheFirstIdleFrame) {
+TEST_F(CommandHandlerTest, FreeActionsRunAtOnceAndWaitersStartOnTheFirstIdleFrame) {
   submit("A", ExecuteType::AddToQueue);
   submit("F", ExecuteType::FreeAction);
   submit("W", ExecuteType::WaitForAllActionDone);
@@ -153,7 +153,7 @@ TEST_F(Fixture, FreeActionsRunAtOnceAndWaitersStartOnTheFirstIdleFrame) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "message W"), 1);
 }
 
-TEST_F(Fixture, ReplacementsStandInAndAreZippedWhenThereAreTwo) {
+TEST_F(CommandHandlerTest, ReplacementsStandInAndAreZippedWhenThereAreTwo) {
   handler->AddReplacementCommand("Open", make("R1"));
   handler->AddReplacementCommand("Open", make("R2"));
   handler->ExecuteCommand(make("Original"), ExecuteType::AddToQueue, "Open");
@@ -168,7 +168,7 @@ TEST_F(Fixture, ReplacementsStandInAndAreZippedWhenThereAreTwo) {
   EXPECT_EQ(journal.back(), "start Original");
 }
 
-TEST_F(Fixture, ErrorsAreReportedWithTheLatestTitles) {
+TEST_F(CommandHandlerTest, ErrorsAreReportedWithTheLatestTitles) {
   LogCapture log;
   for (const char* name : {"t1", "t2", "t3", "t4"}) {
     submit(name, ExecuteType::FreeAction);
