@@ -55,13 +55,6 @@ void show(const NodeRef& node, bool shown) {
 
 bool shown(const NodeRef& node) { return node && node->activeSelf(); }
 
-// Item pictures: "item/" + name, or the stand-in when the picture is missing.
-std::string itemPicture(const std::string& itemName, bool& found) {
-  std::string path = "item/" + itemName;
-  found = ed::Resources::exists(path, ed::ResourceKind::Picture);
-  return found ? path : "item/default";
-}
-
 // The level table of item events: which item opens which reading panel in which level.
 struct LevelEvent {
   int level;
@@ -123,6 +116,12 @@ void uiManager::describe(ed::ClassBuilder<uiManager>& c) {
       .handler("DisableWheelSurf", &uiManager::DisableWheelSurf);
 }
 ED_REGISTER(uiManager, "");
+
+std::string uiManager::itemPicture(const std::string& itemName, bool& found) {
+  std::string path = "item/" + itemName;
+  found = ed::Resources::exists(path, ed::ResourceKind::Picture);
+  return found ? path : "item/default";
+}
 
 float uiManager::contentHeight(int count) {
   return count <= kTemplateSlots ? kContentMinHeight : count * kSlotHeight + kContentPadding;

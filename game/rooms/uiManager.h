@@ -68,6 +68,8 @@ class uiManager : public ed::Component {
 
   // The bar's content height for COUNT items (the scroll view's extent).
   static float contentHeight(int count);
+  // "item/" + NAME, or the stand-in "item/default" when that picture is missing (FOUND false).
+  static std::string itemPicture(const std::string& itemName, bool& found);
 
  private:
   void findNodes();
