@@ -55,6 +55,8 @@ World::~World() {
   routines_.clear();
   destroyTree(sceneRoot_);
   destroyTree(persistentRoot_);
+  for (auto& ref : detached_)
+    if (Node* n = ref.get(); n && !n->parent_) destroyTree(n);
   services_.clear();
   tweens_.reset();
   prefs_.reset();
@@ -66,11 +68,15 @@ World::~World() {
 Node* World::createDetached(const std::string& name) {
   Node* n = new Node(*this, name);
   objects_.add(n);
+  if (detached_.size() > 1024)
+    std::erase_if(detached_, [](const Ref<Node>& r) { return !r || r->parent_; });
+  detached_.emplace_back(n);
   return n;
 }
 
 Node* World::createNode(const std::string& name, Node* parent) {
-  Node* n = createDetached(name);
+  Node* n = new Node(*this, name);
+  objects_.add(n);
   n->setParent(parent ? parent : sceneRoot_);
   return n;
 }
@@ -224,6 +230,8 @@ void World::step(float dt) {
 }
 
 void World::endOfFrame() {
+  // forget detached nodes that found a parent or died, so the list stays short
+  std::erase_if(detached_, [](const Ref<Node>& r) { return !r || r->parent_; });
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     std::vector<Ref<Component>> comps;
     comps.swap(pendingComponentDestroy_);

@@ -145,6 +145,7 @@ class World {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> liveScratch_;
   std::vector<Ref<Node>> pendingDestroy_;
+  std::vector<Ref<Node>> detached_;  // built but maybe never attached; freed with the world
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<Invocation> invokes_;
   std::vector<RunningRoutine> routines_;

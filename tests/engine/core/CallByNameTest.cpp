@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
+#include <memory>
+
 namespace {
 
 class Panel : public ed::Component {
@@ -39,7 +41,8 @@ class Waiter : public ed::Component {
   ed::Routine waitThenGate() {
     co_await ed::WaitSeconds{1.0};
     stamps.push_back(world().time().now());
-    co_await ed::WaitUntil{[this] { return gate; }};
+    auto held = std::make_shared<std::string>("a capture with a destructor");
+    co_await ed::WaitUntil{[this, held] { return gate && !held->empty(); }};
     stamps.push_back(-1);
   }
 };

@@ -133,6 +133,15 @@ TEST_F(LifecycleTest, PersistentNodesSurviveSceneLoads) {
   EXPECT_TRUE(keep->persistent());
 }
 
+TEST(WorldTeardownTest, FreesDetachedTreesThatWereNeverAttached) {
+  ed::World world{ed::WorldOptions{}};
+  ed::Node* orphan = world.createDetached("orphan");
+  world.createNode("child", orphan)->addComponent<Recorder>();
+  world.step(0.01f);
+  EXPECT_FALSE(orphan->activeInHierarchy());
+  // LeakSanitizer reports the tree if the world's end does not free it
+}
+
 int gResets = 0;
 ED_RESET_HOOK([] { ++gResets; });
 
