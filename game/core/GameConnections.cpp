@@ -78,8 +78,7 @@ void GameConnections::showCoinsReceived() {
 // ---- panels placed by the game manager
 
 void GameConnections::playTalk(ed::Node* panel, int id, std::function<void()> CB) {
-  notYetThere("talk panel");
-  if (CB) CB();
+  notYetThere("talk panel " + std::to_string(id));
 }
 
 void GameConnections::fillMessage(ed::Node* panel, const std::string& title, const std::string& message) {
