@@ -54,26 +54,14 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil{[&]{ return done; }};
-// The condition lives on the heap and the awaiter stays trivially destructible: GCC 12 may
-// destroy a co_await operand twice, which must not free a captured value twice.
+// WaitUntil until{[&]{ return done; }};  co_await until;
+// Name the awaiter: GCC 12 may destroy a temporary co_await operand twice, and a condition that
+// captures something with a destructor would then free it twice.
 struct WaitUntil {
-  explicit WaitUntil(std::function<bool()> c) : condition(new std::function<bool()>(std::move(c))) {}
-  bool await_ready() {
-    if (!(*condition)()) return false;
-    release();
-    return true;
-  }
-  void await_suspend(Routine::Handle h) {
-    h.promise().waitUntil = std::move(*condition);
-    release();
-  }
+  std::function<bool()> condition;
+  bool await_ready() const { return condition(); }
+  void await_suspend(Routine::Handle h) { h.promise().waitUntil = condition; }
   void await_resume() const noexcept {}
-  void release() {
-    delete condition;
-    condition = nullptr;
-  }
-  std::function<bool()>* condition;
 };
 
 // co_await NextFrame{};

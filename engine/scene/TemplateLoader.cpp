@@ -185,14 +185,17 @@ class Build : public FieldContext {
     }
   }
 
+  // Entries merge only into children that were there before the list: the children a nested
+  // template brought. Siblings written side by side with one name stay separate nodes.
   void children(Node& n, const Json& list, int depth) {
     if (!list.isArray()) return report(list.line(), "\"children\" must be a list");
+    const size_t brought = n.childCount();
     for (auto& entry : list.items()) {
       const Json* name = entry.get("name");
       Node* existing = nullptr;
       if (name && name->isString() && !entry.get("template"))
-        for (Node* c : n.children())
-          if (c->name() == name->asString()) existing = c;
+        for (size_t i = 0; i < brought && !existing; ++i)
+          if (n.child(i)->name() == name->asString()) existing = n.child(i);
       if (existing) fill(*existing, entry, depth);
       else node(entry, &n, depth);
     }

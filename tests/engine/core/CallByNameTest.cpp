@@ -42,7 +42,8 @@ class Waiter : public ed::Component {
     co_await ed::WaitSeconds{1.0};
     stamps.push_back(world().time().now());
     auto held = std::make_shared<std::string>("a capture with a destructor");
-    co_await ed::WaitUntil{[this, held] { return gate && !held->empty(); }};
+    ed::WaitUntil opened{[this, held] { return gate && !held->empty(); }};
+    co_await opened;
     stamps.push_back(-1);
   }
 };

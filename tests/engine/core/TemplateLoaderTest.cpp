@@ -94,6 +94,12 @@ TEST_F(TemplateLoaderTest, NestedTemplateEntriesOverrideTheNestedRootAndMergeChi
   EXPECT_EQ(safe->childCount(), 2u);
 }
 
+TEST_F(TemplateLoaderTest, PlainSiblingsWithOneNameStaySeparate) {
+  assets.write("ui/bar.json", R"({"name": "bar", "children": [{"name": "item"}, {"name": "item"}, {"name": "item"}]})");
+  ed::Node* n = ed::TemplateLoader::instantiate("ui/bar", nullptr);
+  EXPECT_EQ(n->childCount(), 3u);
+}
+
 TEST_F(TemplateLoaderTest, CloneCopiesFieldsAndRemapsInsideReferencesOnly) {
   ed::Node* outside = world.createNode("outside");
   ed::Node* original = world.createNode("panel");
