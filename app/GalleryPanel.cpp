@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -60,8 +61,10 @@ void GalleryPanel::awake() {
     });
 }
 
+// Logged too, so a replayed session can be checked with expect-log.
 void GalleryPanel::show(const std::string& what) {
   if (Text* t = status.get()) t->text = what;
+  Log::info("gallery: " + what);
 }
 
 }  // namespace ed::app
