@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/menus/LevelPanel.h"
 #include "game/menus/homePanel.h"
+#include "game/monetization/MoreGameManager.h"
 #include "tests/game/menus/MenuWorld.h"
 
 namespace {
@@ -133,6 +134,21 @@ TEST_F(HomeScreen, ACoinGainRefreshesTheBalance) {
   openHome();
   GameManager::GetInstance()->setGoldCount(10);
   EXPECT_EQ(w.label(home, "root/Gold/Text"), "13");
+}
+
+TEST_F(HomeScreen, TheGamesListOpensOnceHoweverOftenItWasAskedFor) {
+  openHome();
+  ASSERT_TRUE(w.tap(home, "root/MoreList_btn"));
+  ASSERT_TRUE(w.tap(home, "root/MoreList_btn"));
+  w.run(0.1);
+  MoreGameManager::downLodeOver.raise(true);  // the list has arrived
+  EXPECT_EQ(w.childrenNamed(home, "moreGamePanel"), 1);
+  MoreGameManager::downLodeOver.raise(false);
+  EXPECT_EQ(w.childrenNamed(home, "moreGamePanel"), 1);
+
+  w.world.destroyImmediate(home);
+  MoreGameManager::downLodeOver.raise(true);  // nobody left to answer
+  EXPECT_FALSE(MoreGameManager::downLodeOver.hasSubscribers());
 }
 
 }  // namespace

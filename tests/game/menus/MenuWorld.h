@@ -105,7 +105,6 @@ class MenuWorld {
     for (ed::Node* c : parent->children()) n += c->name() == name && !c->destroyPending();
     return n;
   }
-  bool alive(const ed::Ref<ed::Node>& n) { return n && !n->destroyPending(); }
 
   ed::Preferences& prefs() { return world.prefs(); }
   void language(ed::SystemLanguage l) { device->setForcedLanguage(l); }
