@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
+#include "game/content/readMessagePanel.h"
 #include "game/content/showTipPanel.h"
 #include "game/core/LogManager.h"
 #include "game/menus/homePanel.h"
@@ -78,7 +79,17 @@ void GameConnections::showCoinsReceived() {
 // ---- panels placed by the game manager
 
 void GameConnections::playTalk(ed::Node* panel, int id, std::function<void()> CB) {
-  notYetThere("talk panel " + std::to_string(id));
+  if (readMessagePanel* talk = panel->getComponent<readMessagePanel>()) {
+    talk->showTalk(id, std::move(CB));
+    return;
+  }
+  ed::Log::warning("showTalk: the talk panel has no readMessagePanel");
+  if (CB) CB();
+}
+
+void GameConnections::closeTalk(ed::Node* panel) {
+  if (readMessagePanel* talk = panel->getComponent<readMessagePanel>()) talk->close();
+  else panel->world().destroy(panel);
 }
 
 void GameConnections::fillMessage(ed::Node* panel, const std::string& title, const std::string& message) {

@@ -32,6 +32,8 @@ class GameConnections {
 
   // ---- dialogue and message panels placed by the game manager
   static void playTalk(ed::Node* panel, int id, std::function<void()> CB);
+  // An open conversation ends through its own close, so its end callback still runs.
+  static void closeTalk(ed::Node* panel);
   static void fillMessage(ed::Node* panel, const std::string& title, const std::string& message);
   static void showTipText(ed::Node* panel, int id);
 

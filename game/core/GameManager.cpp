@@ -229,7 +229,7 @@ void GameManager::showTalk(int id, std::function<void()> CB) {
     if (CB) CB();
     return;
   }
-  if (ed::Node* open = talkPanelOBJ.get()) world().destroy(open);
+  if (ed::Node* open = talkPanelOBJ.get()) GameConnections::closeTalk(open);
   talkPanelOBJ = PanelManager::GetInstance()->LoadOther("Prefabs/public/talkPanel", world().find(kSceneRoot));
   if (ed::Node* panel = talkPanelOBJ.get()) GameConnections::playTalk(panel, id, std::move(CB));
 }
