@@ -54,6 +54,8 @@ void gameSceneManager::start() {
   if (GameManager::cur_level != GameManager::kHomeMarker) {
     PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true);
     if (!IsFirstInGameScene()) showRewardVideoAtEntry();
+    // The home screen holds the game manager's banner lock; a level is where the banner shows.
+    if (GameManager* gm = GameManager::GetInstance()) gm->ShowBanner();
   }
   invoke("timer", float(showAdTime));
   watchIdlePointer();

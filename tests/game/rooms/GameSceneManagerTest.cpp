@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/TemplateLoader.h"
+#include "game/core/GameManager.h"
 #include "game/core/SettingManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
 #include "gtest/gtest.h"
@@ -36,6 +37,14 @@ struct Scene {
 };
 
 }  // namespace
+
+TEST(GameSceneManager, EnteringALevelReleasesTheHomeScreensBannerLock) {
+  Scene s;
+  GameManager::GetInstance()->HideBanner();
+  ASSERT_EQ(s.ads.BannerLock.count(), 1);
+  s.w.enterLevel();
+  EXPECT_EQ(s.ads.BannerLock.count(), 0);
+}
 
 TEST(GameSceneManager, EveryEighthOpeningOrTheFirstAfterTheClockShowsAnInterstitial) {
   Scene s;
