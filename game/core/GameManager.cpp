@@ -83,6 +83,9 @@ void GameManager::loadLevel(int level) {
 }
 
 void GameManager::passLevel(int level) {
+  // Passing on to a later level finishes this one, which is what lets the level select offer
+  // its replay; a stage of the same level passing to itself finishes nothing.
+  if (cur_level >= 1 && cur_level <= Max_level && level > cur_level) SetPassLevel(cur_level);
   GetInstance()->loadLevel(level);
   GameConnections::showRewardedVideo();
 }

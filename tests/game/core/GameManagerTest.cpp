@@ -42,6 +42,15 @@ TEST_F(GameManagerTest, StartsFromTheDocumentedValues) {
   EXPECT_TRUE(GameManager::MoreGameURL.ends_with("/pemka/"));
 }
 
+TEST_F(GameManagerTest, PassingToTheNextLevelMarksThisOneFinished) {
+  GameManager::cur_level = 1;
+  GameManager::passLevel(1);  // a later stage of level 1
+  EXPECT_FALSE(GameManager::GetPassLevel(1));
+  GameManager::passLevel(2);
+  EXPECT_TRUE(GameManager::GetPassLevel(1));
+  EXPECT_EQ(GameManager::cur_level, 2);
+}
+
 TEST_F(GameManagerTest, LoadingALevelAboveTheLastFinishesTheGame) {
   gm->loadLevel(9);
   EXPECT_EQ(w.prefs().getInt("IsPassOver"), 1);
