@@ -1,6 +1,7 @@
 #include "engine/render/PictureCache.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,26 @@ namespace {
 bool isSvg(const std::string& bytes) {
   size_t head = std::min<size_t>(bytes.size(), 1024);
   return bytes.substr(0, head).find("<svg") != std::string::npos;
+}
+
+// Painted rooms are usually PNGs without transparency, and rasterised SVG rooms cover every
+// pixel: knowing it lets them be copied instead of blended.
+bool fullyOpaque(SDL_Surface* s) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return s->format->palette == nullptr && !SDL_HasColorKey(s);
+  if (s->format->BytesPerPixel != 4) return false;
+  SDL_LockSurface(s);
+  bool opaque = true;
+  Uint32 mask = s->format->Amask;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
 }
 
 bool withinCaps(int w, int h) {
@@ -37,6 +58,11 @@ Vec2 svgBucket(Vec2 px) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+  // Pixel buffers are megabytes each and come and go as rooms are visited: have the allocator
+  // map them from the system and give them back when freed, instead of keeping them in a heap
+  // that only grows.
+  static const bool mapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+  (void)mapped;
   static bool imageReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
   if (!imageReady) Log::error(std::string("pictures: SDL_image does not start: ") + IMG_GetError());
 }
@@ -134,6 +160,7 @@ PictureCache::Picture* PictureCache::load(const std::string& key, const Source& 
   p.width = s->w;
   p.height = s->h;
   p.bytes = size_t(s->w) * size_t(s->h) * 4;
+  p.opaque = fullyOpaque(s);
   SDL_FreeSurface(s);
   if (!t) {
     Log::warning("picture cannot become a texture: " + name + ": " + SDL_GetError());

@@ -21,12 +21,13 @@ class PictureCache {
  public:
   static constexpr int kMaxSide = 4096;                  // pixels on either side
   static constexpr int64_t kMaxPixels = 4096LL * 2048;   // about 32 MB decoded
-  static constexpr size_t kDefaultBudget = 64u << 20;
+  static constexpr size_t kDefaultBudget = 48u << 20;  // about 13 full-screen rooms
 
   struct Picture {
     SDL_Texture* texture = nullptr;
     SDL_Texture* silhouette = nullptr;  // white copy for outlines, made on first use
     int width = 0, height = 0;
+    bool opaque = false;  // no pixel lets anything through: drawn without blending
     size_t bytes = 0;
     uint64_t lastUsed = 0;
   };

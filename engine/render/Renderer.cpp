@@ -133,14 +133,11 @@ void Renderer::setClip(const ClipRect& clip) {
 
 // A textured (or, without TEXTURE, plain) quad over LOCAL in the node's space. Unrotated quads
 // take the renderer's fast copy; rotated or skewed ones are drawn as two triangles.
-void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& m, Color color, const SDL_FRect* uv) {
+void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& m, Color color, const SDL_FRect* uv,
+                        bool opaque) {
   if (color.a <= 0) return;
-  if (texture) {
-    Uint32 format = 0;
-    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    // Opaque pictures are copied, not blended: the software renderer is much faster so.
-    SDL_SetTextureBlendMode(texture, SDL_ISPIXELFORMAT_ALPHA(format) || color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  }
+  // Opaque pictures are copied, not blended: the software renderer is several times faster so.
+  if (texture) SDL_SetTextureBlendMode(texture, opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_FRect whole{0, 0, 1, 1};
   if (!uv) uv = &whole;
   SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
@@ -210,7 +207,9 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
         drawQuad(s, {box.left + d.x, box.bottom + d.y, box.right + d.x, box.top + d.y}, item.toCanvas, oc);
     }
   }
-  drawQuad(picture->texture, box, item.toCanvas, color);
+  // Rotated quads are drawn as triangles whose edges need blending even for opaque pictures.
+  bool axisAligned = item.toCanvas.b == 0 && item.toCanvas.c == 0;
+  drawQuad(picture->texture, box, item.toCanvas, color, nullptr, picture->opaque && axisAligned);
 }
 
 Renderer::CachedText* Renderer::textTexture(const Text& text, const LocalRect& box, bool silhouette) {

@@ -61,8 +61,10 @@ class Renderer {
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
   CachedText* textTexture(const Text& text, const LocalRect& box, bool silhouette);
-  // UV: the part of the texture, 0…1 from its top-left; nullptr for all of it.
-  void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color, const SDL_FRect* uv = nullptr);
+  // UV: the part of the texture, 0…1 from its top-left; nullptr for all of it. OPAQUE: the
+  // texture has no transparent pixel.
+  void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color, const SDL_FRect* uv = nullptr,
+                bool opaque = false);
   void drawBitmapText(const DrawItem& item, const Text& text, const Font& font);
   void setClip(const ClipRect& clip);
   SDL_FPoint toPixels(Vec2 canvas) const;
