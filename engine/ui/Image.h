@@ -1,7 +1,8 @@
 #pragma once
 // A picture stretched over its node's rect, by resource path ("game1/room1": PNG or SVG), or from
-// downloaded bytes. An empty or missing picture draws the plain colour rect (a missing one logs
-// once), so a sprite-less Image works as a tinted panel or an invisible tap area (alpha 0).
+// downloaded bytes. Without a picture ("") it draws the plain colour rect, so a sprite-less
+// Image works as a tinted panel or an invisible tap area (alpha 0). A missing, broken or
+// oversized picture is logged once and draws nothing; the Image still catches taps.
 //
 // Template: { "type": "Image", "sprite": "item/key1", "color": [1, 1, 1, 0.7],
 //             "raycastTarget": false, "preserveAspect": false }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/ScreenshotService.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectGeometry.h"
 
 namespace ed {
 namespace {
@@ -232,8 +234,15 @@ void SdlPlatform::updateTextInput(World& world) {
   bool want = events && events->textInputWanted();
   if (want == textInputOn_) return;
   textInputOn_ = want;
-  if (want) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (!want) return SDL_StopTextInput();
+  // The IME's candidate window opens just under the field being typed into.
+  if (Node* field = events->selected()) {
+    auto corners = RectGeometry::canvasCorners(*field);
+    Vec2 topLeft = events->canvasToScreen(corners[3]), bottomRight = events->canvasToScreen(corners[1]);
+    SDL_Rect r{int(topLeft.x), int(topLeft.y), int(bottomRight.x - topLeft.x), int(bottomRight.y - topLeft.y)};
+    SDL_SetTextInputRect(&r);
+  }
+  SDL_StartTextInput();
 }
 
 // Sleeps in the event wait until the next frame is due (or an event comes), then takes every
