@@ -22,6 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The first X display number from FIRST on that no server holds.
+std::string freeDisplay(int first) {
+  int n = first;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
+  return ":" + std::to_string(n);
+}
+
 pid_t spawn(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -50,7 +57,7 @@ double peakResidentMb(pid_t pid) {
 }
 
 void BM_IdleWindow(benchmark::State& state) {
-  std::string display = ":" + std::to_string(150 + getpid() % 50);
+  std::string display = freeDisplay(150 + getpid() % 50);
   pid_t xvfb = spawn({"Xvfb", display, "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
   if (xvfb < 0) return state.SkipWithError("needs Xvfb");
   std::string socket = "/tmp/.X11-unix/X" + display.substr(1);

@@ -30,6 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The first X display number from FIRST on that no server holds.
+std::string freeDisplay(int first) {
+  int n = first;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
+  return ":" + std::to_string(n);
+}
+
 std::string run(const std::string& command) {
   std::string out;
   if (FILE* p = popen(command.c_str(), "r")) {
@@ -53,7 +60,7 @@ class WindowSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (run("command -v Xvfb").empty() || run("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-    display_ = ":" + std::to_string(90 + getpid() % 100);
+    display_ = freeDisplay(90 + getpid() % 100);
     std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
     std::vector<std::string> args = {"Xvfb", display_, "-screen", "0", "1600x900x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
