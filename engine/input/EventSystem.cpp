@@ -126,7 +126,7 @@ void EventSystem::updateHover(int, PointerState& p, const PointerEvent& e) {
 
 void EventSystem::pointerDown(int pointerId, Vec2 position, Vec2 screenPosition) {
   PointerState& p = pointers_[pointerId];
-  if (p.down) pointerUp(pointerId, position, screenPosition);  // a lost release: finish that press first
+  if (p.down) pointerCancel(pointerId);  // a release we never heard of: that press ends without a click
   PointerState& s = pointers_[pointerId];
   s.down = true;
   s.dragging = false;
