@@ -41,9 +41,4 @@ bool NullAudio::isPlaying(Voice voice) const {
   return it != voices_.end() && (it->second.loop || world_.time().now() < it->second.endsAt);
 }
 
-float NullAudio::volume(Voice voice) const {
-  auto it = voices_.find(voice);
-  return it == voices_.end() ? 0 : it->second.volume;
-}
-
 }  // namespace ed

@@ -21,8 +21,9 @@ class NullAudio : public AudioService {
   bool isPlaying(Voice voice) const override;
   double clipLength(const std::string& clip) override;
 
-  float volume(Voice voice) const;
+  // Voices started and not yet forgotten (finished ones go as new ones start).
   size_t voiceCount() const { return voices_.size(); }
+
 
  private:
   struct Playing {

@@ -47,7 +47,6 @@ class Renderer {
 
   PictureCache& pictures() { return pictures_; }
   FontLibrary& fonts() { return fonts_; }
-  size_t cachedTexts() const { return texts_.size(); }
 
  private:
   struct CachedText {

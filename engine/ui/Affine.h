@@ -17,7 +17,6 @@ struct Affine {
   }
 
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Vec2 applyLinear(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
   Affine operator*(const Affine& o) const {  // this after o
     return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
@@ -29,9 +28,8 @@ struct Affine {
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
-  // Scale along the axes, as far as a rotation keeps it meaningful (text sizes, outlines).
+  // Scale along the axes, as far as a rotation keeps it meaningful (SVG raster sizes).
   Vec2 axisScale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
-  float rotationDegrees() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
 };
 
 }  // namespace ed

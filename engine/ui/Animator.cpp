@@ -71,13 +71,6 @@ bool Animator::hasState(const std::string& state) const {
   return find(state) != nullptr;
 }
 
-std::vector<std::string> Animator::stateNames() const {
-  parseStates();
-  std::vector<std::string> names;
-  for (auto& s : parsed_) names.push_back(s.name);
-  return names;
-}
-
 void Animator::play(const std::string& state, float normalizedTime) {
   parseStates();
   const State* s = find(state);

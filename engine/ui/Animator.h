@@ -43,7 +43,6 @@ class Animator : public Component {
   bool isName(const std::string& state) const { return current_ == state; }
   float normalizedTime() const;
   bool hasState(const std::string& state) const;
-  std::vector<std::string> stateNames() const;
 
   void onEnable() override;
   void update() override;

@@ -35,7 +35,6 @@ class ScrollRect : public Component, public PointerHandler {
   Vec2 normalizedPosition() const;
   void setNormalizedPosition(Vec2 position);
   void stopMovement() { velocity_ = {}; }
-  Vec2 velocity() const { return velocity_; }
 
   uint32_t pointerEvents() const override;
   void onBeginDrag(const PointerEvent& e) override;

@@ -69,12 +69,6 @@ bool Utf8::valid(std::string_view s) {
 
 std::string Utf8::sanitized(std::string_view s) { return valid(s) ? std::string(s) : encode(decode(s)); }
 
-size_t Utf8::length(std::string_view s) {
-  size_t n = 0;
-  for (size_t at = 0; at < s.size(); ++n) next(s, at);
-  return n;
-}
-
 void Utf8::popBack(std::string& s) {
   if (s.empty()) return;
   size_t at = s.size() - 1;

@@ -1,6 +1,6 @@
 #pragma once
-// UTF-8 as the UI needs it: code points with invalid bytes read as U+FFFD, character counts, and
-// removing the last character.
+// UTF-8 as the UI needs it: code points with invalid bytes read as U+FFFD, and removing the last
+// character.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +20,6 @@ class Utf8 {
   static bool valid(std::string_view s);
   // S with invalid sequences replaced by U+FFFD.
   static std::string sanitized(std::string_view s);
-  static size_t length(std::string_view s);
   static void popBack(std::string& s);
 };
 

@@ -36,7 +36,6 @@ class NullPlatform : public Platform {
   bool savePng(World& world, const std::string& file);
   SDL_Surface* surface() const { return surface_; }
   Renderer* renderer() const { return renderer_.get(); }
-  long framesDrawn() const { return framesDrawn_; }
 
  private:
   SDL_Surface* surface_ = nullptr;

@@ -59,17 +59,13 @@ SdlPlatform::SdlPlatform() {
   if (!sdlRenderer_) {
     Log::warning(std::string("window: no GPU renderer, drawing in software: ") + SDL_GetError());
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    software_ = true;
   }
   if (!sdlRenderer_) {
     Log::error(std::string("window: no renderer at all: ") + SDL_GetError());
     return;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-    software_ = software_ || (info.flags & SDL_RENDERER_SOFTWARE);
-    Log::info(std::string("window: renderer ") + info.name);
-  }
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) Log::info(std::string("window: renderer ") + info.name);
   SDL_StopTextInput();  // SDL starts with text input on; only a focused input field wants it
   audio_ = std::make_unique<SdlAudio>();
   lastFrame_ = SDL_GetPerformanceCounter();

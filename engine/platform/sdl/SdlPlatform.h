@@ -36,7 +36,6 @@ class SdlPlatform : public Platform {
   float frameDelta() override;
 
   bool screenshot(World& world, const std::string& file);
-  bool softwareRenderer() const { return software_; }
 
  private:
   void handle(World& world, const SDL_Event& e);
@@ -49,7 +48,6 @@ class SdlPlatform : public Platform {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
-  bool software_ = false;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<SdlAudio> audio_;
   SDL_Rect viewport_{0, 0, 1280, 720};
