@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -20,6 +21,13 @@ void InputField::describe(ClassBuilder<InputField>& c) {
 ED_REGISTER(InputField, "Selectable");
 
 void InputField::start() { showText(); }
+
+void InputField::update() {
+  bool caret = focused_ && std::fmod(world().time().now(), 1.0) < 0.5;
+  if (caret == caretShown_) return;
+  caretShown_ = caret;
+  showText();
+}
 
 void InputField::setText(const std::string& text) {
   std::string next = Utf8::sanitized(text);
@@ -108,7 +116,8 @@ std::string InputField::filtered(const std::string& typed) const {
 }
 
 void InputField::showText() {
-  if (Text* t = textComponent_.get()) t->text = displayedText();
+  caretShown_ = caretShown_ && focused_;
+  if (Text* t = textComponent_.get()) t->text = displayedText() + (caretShown_ ? "|" : "");
   if (Node* p = placeholder_.get()) p->setActive(text_.empty() && composition_.empty());
 }
 

@@ -2,7 +2,8 @@
 // A one-line text input. A tap focuses it (the platform opens its text input and IME; the
 // composition in progress is shown in place); Return, a tap elsewhere or deactivate() ends the
 // editing and calls the end-edit listeners with the text. Typing changes text() and calls the
-// value-changed listeners. Not interactable: taps do not focus it and typing is ignored.
+// value-changed listeners. While focused a caret blinks after the text. Not interactable: taps
+// do not focus it and typing is ignored.
 //
 // Template: { "type": "InputField", "text": "", "interactable": true, "characterLimit": 4,
 //             "contentType": "IntegerNumber", "textComponent": "Text",
@@ -38,7 +39,7 @@ class InputField : public Selectable, public TextInputReceiver {
   bool removeValueChangedListener(int id) { return changed_.remove(id); }
   void removeAllValueChangedListeners() { changed_.clear(); }
 
-  // What the text component shows now: the text with the composition in progress.
+  // What the text is now with the composition in progress (the label also shows the caret).
   std::string displayedText() const;
 
   uint32_t pointerEvents() const override;
@@ -50,6 +51,7 @@ class InputField : public Selectable, public TextInputReceiver {
   void onTextEditing(const std::string& composition, int cursor) override;
   void onEditKey(EditKey key) override;
   void start() override;
+  void update() override;
   void onDisable() override;
 
   static void describe(ClassBuilder<InputField>& c);
@@ -64,6 +66,7 @@ class InputField : public Selectable, public TextInputReceiver {
   Ref<Text> textComponent_;
   Ref<Node> placeholder_;
   bool focused_ = false;
+  bool caretShown_ = false;  // blinks while focused
   std::string composition_;
   ListenerList<const std::string&> endEdit_;
   ListenerList<const std::string&> changed_;
