@@ -27,6 +27,21 @@ class ContentTable {
   static bool readText(std::string_view name, std::string_view text, Header header,
                        const TakeRow& takeRow);
 
+  // The two readings for a table's own row function, which fills TABLE row by row.
+  template <class Table>
+  using TakeRowInto = bool (*)(const SpreadsheetXml::Row&, Table&);
+
+  template <class Table>
+  static bool readResource(std::string_view path, Header header, Table& table, TakeRowInto<Table> takeRow) {
+    return readResource(path, header, [&](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  }
+
+  template <class Table>
+  static bool readText(std::string_view name, std::string_view text, Header header, Table& table,
+                       TakeRowInto<Table> takeRow) {
+    return readText(name, text, header, [&](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  }
+
   // The one place that fetches a table's text by resource path.
   static std::optional<std::string> loadResource(std::string_view path);
 };

@@ -39,13 +39,11 @@ void GameTIshi::start() {
 }
 
 void GameTIshi::newRead() {
-  ContentTable::readResource(kResource, ContentTable::Header::PassOver,
-                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+  ContentTable::readResource(kResource, ContentTable::Header::PassOver, langhuageDire, takeRow);
 }
 
 void GameTIshi::readInto(std::string_view name, std::string_view text, Table& table) {
-  ContentTable::readText(name, text, ContentTable::Header::PassOver,
-                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  ContentTable::readText(name, text, ContentTable::Header::PassOver, table, takeRow);
 }
 
 std::string GameTIshi::getInfo(int gameID) {

@@ -31,13 +31,11 @@ void otherInfo::awake() {
 }
 
 void otherInfo::newRead() {
-  ContentTable::readResource(kResource, ContentTable::Header::PassOver,
-                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+  ContentTable::readResource(kResource, ContentTable::Header::PassOver, langhuageDire, takeRow);
 }
 
 void otherInfo::readInto(std::string_view name, std::string_view text, Table& table) {
-  ContentTable::readText(name, text, ContentTable::Header::PassOver,
-                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  ContentTable::readText(name, text, ContentTable::Header::PassOver, table, takeRow);
 }
 
 std::string otherInfo::getInfo(int gameID) {

@@ -28,13 +28,11 @@ void readItemData::start() {
 }
 
 void readItemData::newRead() {
-  ContentTable::readResource(kResource, ContentTable::Header::IsData,
-                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+  ContentTable::readResource(kResource, ContentTable::Header::IsData, langhuageDire, takeRow);
 }
 
 void readItemData::readInto(std::string_view name, std::string_view text, Table& table) {
-  ContentTable::readText(name, text, ContentTable::Header::IsData,
-                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  ContentTable::readText(name, text, ContentTable::Header::IsData, table, takeRow);
 }
 
 std::string readItemData::getInfo(std::string_view itemID) {

@@ -33,13 +33,11 @@ void readTipData::start() {
 }
 
 void readTipData::newRead() {
-  ContentTable::readResource(kResource, ContentTable::Header::PassOver,
-                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+  ContentTable::readResource(kResource, ContentTable::Header::PassOver, langhuageDire, takeRow);
 }
 
 void readTipData::readInto(std::string_view name, std::string_view text, Table& table) {
-  ContentTable::readText(name, text, ContentTable::Header::PassOver,
-                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  ContentTable::readText(name, text, ContentTable::Header::PassOver, table, takeRow);
 }
 
 std::string readTipData::getInfo(int gameID, int Page) {

@@ -35,13 +35,11 @@ void talkInfos::start() {
 }
 
 void talkInfos::newRead() {
-  ContentTable::readResource(kResource, ContentTable::Header::PassOver,
-                             [](const SpreadsheetXml::Row& row) { return takeRow(row, langhuageDire); });
+  ContentTable::readResource(kResource, ContentTable::Header::PassOver, langhuageDire, takeRow);
 }
 
 void talkInfos::readInto(std::string_view name, std::string_view text, Table& table) {
-  ContentTable::readText(name, text, ContentTable::Header::PassOver,
-                         [&table](const SpreadsheetXml::Row& row) { return takeRow(row, table); });
+  ContentTable::readText(name, text, ContentTable::Header::PassOver, table, takeRow);
 }
 
 std::optional<talkInfos::Lines> talkInfos::getTalkList(int time) {
