@@ -1,11 +1,11 @@
 #pragma once
 // The game tip table "Data/GameTip": tip id, then country key ("中国", "日本", "美国"), to text.
 // Read once per run; the tip toast asks it.
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/content/TextTable.h"
 
 // Placed on a node of each scene; the first one that runs fills the class-wide table, later
 // ones find it filled and read nothing. The table lasts for the whole run.
@@ -13,8 +13,7 @@ class GameTIshi : public ed::Component {
   ED_COMPONENT(GameTIshi)
 
  public:
-  using CountryTexts = std::map<std::string, std::string, std::less<>>;
-  using Table = std::map<std::string, CountryTexts, std::less<>>;
+  using Table = TextTable::Table;
 
   static constexpr std::string_view kResource = "Data/GameTip";
   static inline Table langhuageDire;

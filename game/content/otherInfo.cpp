@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "game/content/ContentTable.h"
 #include "game/content/CountryKey.h"
-#include "game/content/TableMessages.h"
 
 namespace {
 
@@ -39,17 +38,5 @@ void otherInfo::readInto(std::string_view name, std::string_view text, Table& ta
 }
 
 std::string otherInfo::getInfo(int gameID) {
-  std::string country = CountryKey::textKey();
-  std::string id = std::to_string(gameID);
-  auto texts = langhuageDire.find(id);
-  if (texts == langhuageDire.end()) {
-    TableMessages::noGameId(id);
-    return {};
-  }
-  auto text = texts->second.find(country);
-  if (text == texts->second.end()) {
-    TableMessages::noCountry(country);
-    return {};
-  }
-  return text->second;
+  return TextTable::lookup(langhuageDire, std::to_string(gameID), CountryKey::textKey());
 }

@@ -49,15 +49,5 @@ std::string readTipData::getInfo(int gameID, int Page) {
     TableMessages::noGameId(hintSet);
     return {};
   }
-  auto texts = pages->second.find(page);
-  if (texts == pages->second.end()) {
-    TableMessages::noPage(page);
-    return {};
-  }
-  auto text = texts->second.find(country);
-  if (text == texts->second.end()) {
-    TableMessages::noCountry(country);
-    return {};
-  }
-  return text->second;
+  return TextTable::lookup(pages->second, page, country, TableMessages::noPage);
 }

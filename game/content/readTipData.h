@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/content/TextTable.h"
 
 // Placed on a node of each scene; the first one that runs fills the class-wide table, later
 // ones find it filled and read nothing. The table lasts for the whole run.
@@ -13,8 +14,7 @@ class readTipData : public ed::Component {
   ED_COMPONENT(readTipData)
 
  public:
-  using CountryTexts = std::map<std::string, std::string, std::less<>>;
-  using Pages = std::map<std::string, CountryTexts, std::less<>>;
+  using Pages = TextTable::Table;
   using Table = std::map<std::string, Pages, std::less<>>;
 
   static constexpr std::string_view kResource = "Data/config";
