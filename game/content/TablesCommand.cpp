@@ -14,58 +14,51 @@
 #include "game/content/readItemData.h"
 #include "game/content/readTipData.h"
 #include "game/content/talkInfos.h"
+#include "game/content/TextTable.h"
 
 namespace {
 
 using ed::Json;
 
-Json countryTexts(const std::map<std::string, std::string, std::less<>>& texts) {
+template <class TableComponent>
+typename TableComponent::Table read(std::string_view name, std::string_view text) {
+  typename TableComponent::Table table;
+  TableComponent::readInto(name, text, table);
+  return table;
+}
+
+template <class Strings>
+Json strings(const Strings& texts) {
+  Json out = Json::array();
+  for (const std::string& text : texts) out.push(Json::string(text));
+  return out;
+}
+
+Json countryTexts(const TextTable::CountryTexts& texts) {
   Json out = Json::object();
   for (const auto& [country, text] : texts) out.set(country, Json::string(text));
   return out;
 }
 
-Json dumpGameTip(std::string_view name, std::string_view text) {
-  GameTIshi::Table table;
-  GameTIshi::readInto(name, text, table);
-  Json out = Json::object();
-  for (const auto& [id, texts] : table) out.set(id, countryTexts(texts));
-  return out;
-}
-
-Json dumpOtherInfo(std::string_view name, std::string_view text) {
-  otherInfo::Table table;
-  otherInfo::readInto(name, text, table);
+Json textTable(const TextTable::Table& table) {
   Json out = Json::object();
   for (const auto& [id, texts] : table) out.set(id, countryTexts(texts));
   return out;
 }
 
 Json dumpConfig(std::string_view name, std::string_view text) {
-  readTipData::Table table;
-  readTipData::readInto(name, text, table);
   Json out = Json::object();
-  for (const auto& [hintSet, pages] : table) {
-    Json pageJson = Json::object();
-    for (const auto& [page, texts] : pages) pageJson.set(page, countryTexts(texts));
-    out.set(hintSet, std::move(pageJson));
-  }
+  for (const auto& [hintSet, pages] : read<readTipData>(name, text)) out.set(hintSet, textTable(pages));
   return out;
 }
 
 Json dumpTalkInfo(std::string_view name, std::string_view text) {
-  talkInfos::Table table;
-  talkInfos::readInto(name, text, table);
   Json out = Json::object();
-  for (const auto& [talkId, entries] : table) {
+  for (const auto& [talkId, entries] : read<talkInfos>(name, text)) {
     Json rows = Json::array();
     for (const talkInfos::Entry& entry : entries) {
       Json pair = Json::object();
-      for (const auto& [country, lines] : entry) {
-        Json lineJson = Json::array();
-        for (const std::string& line : lines) lineJson.push(Json::string(line));
-        pair.set(country, std::move(lineJson));
-      }
+      for (const auto& [country, lines] : entry) pair.set(country, strings(lines));
       rows.push(std::move(pair));
     }
     out.set(talkId, std::move(rows));
@@ -74,20 +67,14 @@ Json dumpTalkInfo(std::string_view name, std::string_view text) {
 }
 
 Json dumpItemPro(std::string_view name, std::string_view text) {
-  readItemData::Table table;
-  readItemData::readInto(name, text, table);
   Json out = Json::object();
-  for (const auto& [itemId, names] : table) {
-    Json row = Json::array();
-    for (const std::string& n : names) row.push(Json::string(n));
-    out.set(itemId, std::move(row));
-  }
+  for (const auto& [itemId, names] : read<readItemData>(name, text)) out.set(itemId, strings(names));
   return out;
 }
 
 std::optional<Json> dump(std::string_view table, std::string_view name, std::string_view text) {
-  if (table == "GameTip") return dumpGameTip(name, text);
-  if (table == "OtherInfo") return dumpOtherInfo(name, text);
+  if (table == "GameTip") return textTable(read<GameTIshi>(name, text));
+  if (table == "OtherInfo") return textTable(read<otherInfo>(name, text));
   if (table == "config") return dumpConfig(name, text);
   if (table == "talkInfo") return dumpTalkInfo(name, text);
   if (table == "itemPro") return dumpItemPro(name, text);
