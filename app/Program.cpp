@@ -48,7 +48,10 @@ int Program::runGame() {
     Log::error("no window platform in this build");
     return 1;
   }
-  startWorld();
+  if (!startWorld()) {
+    Log::error(settings_.headless ? "the headless platform could not start" : "the game window could not be opened");
+    return 1;
+  }
   int status = 0;
   if (!settings_.scriptFile.empty()) {
     status = ScriptDriver(*this).run(settings_.scriptFile);
@@ -61,7 +64,7 @@ int Program::runGame() {
   return status;
 }
 
-void Program::startWorld() {
+bool Program::startWorld() {
   WorldOptions options;
   options.dataDir = settings_.dataDir;
   options.assetsDir = settings_.assetsDir;
@@ -73,9 +76,10 @@ void Program::startWorld() {
   if (!settings_.remoteBase.empty()) options.flags["remote-base"] = settings_.remoteBase;
   if (!settings_.recordFile.empty()) options.flags["record"] = settings_.recordFile;
   world_ = std::make_unique<World>(options);
-  if (platform_) platform_->attach(*world_);
+  if (platform_ && !platform_->attach(*world_)) return false;
   WorldSetup::runAll(*world_);
   world_->loadScene(settings_.scene);
+  return true;
 }
 
 void Program::stopWorld() {
@@ -84,9 +88,9 @@ void Program::stopWorld() {
   world_.reset();
 }
 
-void Program::restart() {
+bool Program::restart() {
   stopWorld();
-  startWorld();
+  return startWorld();
 }
 
 bool Program::frame() {

@@ -18,7 +18,7 @@ class Program {
   int run();
 
   // A new program start on the same data directory (the script's "restart").
-  void restart();
+  bool restart();
   World& world() { return *world_; }
   Platform* platform() { return platform_.get(); }
   const Settings& settings() const { return settings_; }
@@ -27,7 +27,7 @@ class Program {
 
  private:
   int runGame();
-  void startWorld();
+  bool startWorld();
   void stopWorld();
 
   Settings settings_;

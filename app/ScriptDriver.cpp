@@ -132,7 +132,7 @@ bool ScriptDriver::execute(const std::string& line, std::string& why) {
     return shots->screenshot(args[1]) || (why = "could not write " + args[1], false);
   }
   if (cmd == "restart") {
-    program_.restart();
+    if (!program_.restart()) return why = "the platform could not start again", false;
     program_.frame();
     return true;
   }
