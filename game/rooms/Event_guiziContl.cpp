@@ -2,15 +2,10 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameInfoDataManager.h"
 #include "game/core/GameManager.h"
-#include "game/rooms/baseGuizi.h"
-#include "game/rooms/gameSceneManager.h"
-#include "game/services/NewEventInterface.h"
-#include "game/services/PanelManager.h"
+#include "game/rooms/CloseUp.h"
 #include "game/services/audioManager.h"
 
 using ed::Node;
@@ -48,31 +43,13 @@ void Event_guiziContl::start() {
   returnBtn = node()->find("return");
   if (Node* btn = returnBtn.get()) btn->setActive(false);
   root = node()->find("root");
-  ed::Ref<Event_guiziContl> self(this);
-  if (Node* btn = returnBtn.get())
-    NewEventInterface::AddOnEvent(btn, [self](Node* tapped) {
-      if (auto* live = self.get()) live->Click(tapped);
-    }, "onClick");
-  if (!openOverMethod.empty()) {
-    CallObj = PanelManager::GetInstance()->GetPanel(CallObjName);
-    if (Node* panel = CallObj.get())
-      panel->sendMessage(openOverMethod);
-    else
-      ed::Log::info("没有找到需要调用的物体");
-  }
+  CloseUp::bindReturn(returnBtn.get(), this);
+  CallObj = CloseUp::tellOpened(CallObjName, openOverMethod);
   isInit = true;
   initChildRoot();
 }
 
-void Event_guiziContl::initChildRoot() {
-  Node* holder = root.get();
-  if (!holder) return;
-  auto* store = GameInfoDataManager::GetInstance();
-  for (Node* child : holder->children()) {
-    auto* obj = child->getComponent<baseGuizi>();
-    if (obj && !obj->saveOpenInfoKey.empty()) child->setActive(store->GetOPState(obj->saveOpenInfoKey, obj->DefaultValue));
-  }
-}
+void Event_guiziContl::initChildRoot() { CloseUp::restoreSavedStates(root.get()); }
 
 void Event_guiziContl::Click(Node* tapped) {
   Node* btn = returnBtn.get();
@@ -87,9 +64,4 @@ void Event_guiziContl::Click(Node* tapped) {
   });
 }
 
-void Event_guiziContl::over() {
-  // As guiziContl: only the close-up on screen goes back.
-  auto* panels = PanelManager::GetInstance();
-  if (panels->panelList.empty() || panels->panelList.back().get() != node()) return;
-  if (auto* scene = gameSceneManager::instance.get()) scene->lastPanel(false);
-}
+void Event_guiziContl::over() { CloseUp::goBack(node()); }
