@@ -102,11 +102,45 @@ void putItemSpot::completeAfterPopIn() {
 
 void putItemSpot::over(int) { completeNow(); }
 
-void putItemSpot::placeWithRecipe(const std::string& name, const Recipe& recipe) {
-  if (!GetCanOp()) {
-    if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
-    return;
+bool putItemSpot::canOperate() {
+  if (GetCanOp()) return true;
+  if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
+  return false;
+}
+
+bool putItemSpot::accepts(const std::string& name, const std::string& useItems) {
+  if (name.empty() || useItems.find(name) == std::string::npos) {
+    if (clickEvent.hasSubscribers()) clickEvent.raise();
+    return false;
   }
+  return canOperate();
+}
+
+void putItemSpot::showPlaced(const std::string& name, Node* shown, bool animate,
+                             const std::function<bool()>& isComplete) {
+  playTapSound();
+  shown->setActive(true);
+  if (animate) popIn(shown);
+  if (!reportPlacement(name)) return;
+  if (isComplete()) {
+    if (animate)
+      completeAfterPopIn();
+    else
+      completeNow();
+  }
+  consume(name);
+}
+
+void putItemSpot::placeByRecipe(Node* tapped, std::initializer_list<RecipeFor> recipes) {
+  if (isOver || !tapped || tapped != click_btn.get()) return;
+  std::string name = selectedItem();
+  for (const RecipeFor& entry : recipes)
+    if (!name.empty() && name == entry.item) return placeWithRecipe(name, entry.recipe);
+  if (clickEvent.hasSubscribers()) clickEvent.raise();
+}
+
+void putItemSpot::placeWithRecipe(const std::string& name, const Recipe& recipe) {
+  if (!canOperate()) return;
   playTapSound();
   callUseItem(name);
   storePlaced(name);

@@ -3,6 +3,8 @@
 // accepted item is reported to the spot's scene panel by name, stored as placed in that panel's
 // scene and, unless the spot keeps it, consumed. The variants differ in what they accept, what
 // they show and when they are complete.
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "game/rooms/baseGuizi.h"
@@ -31,8 +33,24 @@ class putItemSpot : public baseGuizi {
     ed::Ref<ed::Node> object;     // shown
     const std::string& cabinet;   // cabinet look shown under the target
   };
+  struct RecipeFor {
+    const std::string& item;
+    Recipe recipe;
+  };
+  // A tap on the tap area places the selected item with the recipe of the first entry naming
+  // it; a tap with any other item (or none) raises clickEvent.
+  void placeByRecipe(ed::Node* tapped, std::initializer_list<RecipeFor> recipes);
   // Places NAME with RECIPE and completes (0.1 s later); the tap has been checked already.
   void placeWithRecipe(const std::string& name, const Recipe& recipe);
+
+  // True when NAME is one of USE_ITEMS (a substring test) and the preconditions hold; otherwise
+  // raises clickEvent or cantOPEvent and answers false.
+  bool accepts(const std::string& name, const std::string& useItems);
+  // True when the preconditions hold; otherwise raises cantOPEvent.
+  bool canOperate();
+  // Shows SHOWN for the accepted NAME (popping it in when ANIMATE), reports the placing,
+  // completes when IS_COMPLETE says so (after the pop-in when animated) and consumes the item.
+  void showPlaced(const std::string& name, ed::Node* shown, bool animate, const std::function<bool()>& isComplete);
 
   void bindTap(ed::Node* area);
   std::string selectedItem() const;  // "" when nothing is selected

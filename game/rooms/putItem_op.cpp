@@ -36,15 +36,7 @@ void putItem_op::showPlacedEarlier() {
 void putItem_op::Click(Node* tapped) {
   if (isOver || !tapped || tapped != click_btn.get()) return;
   std::string name = selectedItem();
-  if (name.empty() || useItems.find(name) == std::string::npos) {
-    if (clickEvent.hasSubscribers()) clickEvent.raise();
-    return;
-  }
-  if (!GetCanOp()) {
-    if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
-    return;
-  }
-  place(name);
+  if (accepts(name, useItems)) place(name);
 }
 
 void putItem_op::place(const std::string& name) {
@@ -54,17 +46,7 @@ void putItem_op::place(const std::string& name) {
     ed::Log::warning("请添加放置物体--" + name);
     return;
   }
-  playTapSound();
-  shown->setActive(true);
-  if (animPut) popIn(shown);
-  if (!reportPlacement(name)) return;
-  if (checkIsOk()) {
-    if (animPut)
-      completeAfterPopIn();
-    else
-      completeNow();
-  }
-  consume(name);
+  showPlaced(name, shown, animPut, [this] { return checkIsOk(); });
 }
 
 bool putItem_op::checkIsOk() {

@@ -25,14 +25,7 @@ void putItem_op_3::describe(ed::ClassBuilder<putItem_op_3>& c) {
 ED_REGISTER(putItem_op_3, "putItemSpot");
 
 void putItem_op_3::Click(Node* tapped) {
-  if (isOver || !tapped || tapped != click_btn.get()) return;
-  std::string name = selectedItem();
-  if (!name.empty() && name == useItem1)
-    placeWithRecipe(name, {Overed_Dont_Open_guizi1, Overed_Open_guizi1, CloseOpenOBJ1, GuiziPath1});
-  else if (!name.empty() && name == useItem2)
-    placeWithRecipe(name, {Overed_Dont_Open_guizi2, Overed_Open_guizi2, CloseOpenOBJ2, GuiziPath2});
-  else if (!name.empty() && name == useItem3)
-    placeWithRecipe(name, {Overed_Dont_Open_guizi3, Overed_Open_guizi3, CloseOpenOBJ3, GuiziPath3});
-  else if (clickEvent.hasSubscribers())
-    clickEvent.raise();
+  placeByRecipe(tapped, {{useItem1, {Overed_Dont_Open_guizi1, Overed_Open_guizi1, CloseOpenOBJ1, GuiziPath1}},
+                        {useItem2, {Overed_Dont_Open_guizi2, Overed_Open_guizi2, CloseOpenOBJ2, GuiziPath2}},
+                        {useItem3, {Overed_Dont_Open_guizi3, Overed_Open_guizi3, CloseOpenOBJ3, GuiziPath3}}});
 }

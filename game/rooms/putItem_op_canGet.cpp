@@ -69,15 +69,7 @@ void putItem_op_canGet::Click(Node* tapped) {
   if (isOver || socket == 0) return;
   if (Node* placed = hasItem(socket)) return giveBack(socket, placed);
   std::string name = selectedItem();
-  if (name.empty() || useItems.find(name) == std::string::npos) {
-    if (clickEvent.hasSubscribers()) clickEvent.raise();
-    return;
-  }
-  if (!GetCanOp()) {
-    if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
-    return;
-  }
-  put(socket, name);
+  if (accepts(name, useItems)) put(socket, name);
 }
 
 void putItem_op_canGet::giveBack(int socket, Node* item) {
@@ -93,18 +85,8 @@ void putItem_op_canGet::put(int socket, const std::string& name) {
     ed::Log::warning("请添加放置物体--" + std::to_string(socket) + "/" + name);
     return;
   }
-  playTapSound();
-  shown->setActive(true);
   world().prefs().setString(socketKey(socket), name);
-  if (animPut) popIn(shown);
-  if (!reportPlacement(name)) return;
-  if (checkIsOk()) {
-    if (animPut)
-      completeAfterPopIn();
-    else
-      completeNow();
-  }
-  consume(name);
+  showPlaced(name, shown, animPut, [this] { return checkIsOk(); });
 }
 
 bool putItem_op_canGet::checkIsOk() {

@@ -20,12 +20,6 @@ void putItem_op_more::describe(ed::ClassBuilder<putItem_op_more>& c) {
 ED_REGISTER(putItem_op_more, "putItemSpot");
 
 void putItem_op_more::Click(Node* tapped) {
-  if (isOver || !tapped || tapped != click_btn.get()) return;
-  std::string name = selectedItem();
-  if (!name.empty() && name == useItem1)
-    placeWithRecipe(name, {Overed_Dont_Open_guizi1, Overed_Open_guizi1, CloseOpenOBJ1, GuiziPath1});
-  else if (!name.empty() && name == useItem2)
-    placeWithRecipe(name, {Overed_Dont_Open_guizi2, Overed_Open_guizi2, CloseOpenOBJ2, GuiziPath2});
-  else if (clickEvent.hasSubscribers())
-    clickEvent.raise();
+  placeByRecipe(tapped, {{useItem1, {Overed_Dont_Open_guizi1, Overed_Open_guizi1, CloseOpenOBJ1, GuiziPath1}},
+                        {useItem2, {Overed_Dont_Open_guizi2, Overed_Open_guizi2, CloseOpenOBJ2, GuiziPath2}}});
 }

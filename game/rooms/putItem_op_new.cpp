@@ -13,10 +13,7 @@ void putItem_op_new::Click(Node* tapped) {
   if (isOver || !tapped || tapped != click_btn.get()) return;
   std::string name = selectedItem();
   if (name.empty() || useItems.find(name) == std::string::npos) return;
-  if (!GetCanOp()) {
-    if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
-    return;
-  }
+  if (!canOperate()) return;
   playTapSound();
   consume(name);
   callUseItem(name);
