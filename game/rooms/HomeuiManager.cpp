@@ -5,11 +5,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/GameInfoDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/rooms/ChildNamed.h"
+#include "game/rooms/OverlayKit.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/rooms/uiManager.h"
 #include "game/services/NewEventInterface.h"
@@ -21,11 +20,8 @@ using ed::Node;
 using NodeRef = ed::Ref<Node>;
 
 namespace {
-constexpr float kDrawerMoveSeconds = 0.5f;
-constexpr float kDrawerOpenX = -35, kDrawerClosedX = -550;
-constexpr float kDrawer2OpenY = 71, kDrawer2ClosedY = 338;
-constexpr float kBarMoveSeconds = 0.5f;
-constexpr float kBarShownX = 524, kBarHiddenX = 655;
+constexpr float kDrawerOpenX = -35;
+constexpr float kDrawer2OpenY = 71;
 constexpr size_t kScrollFrom = 5;  // slots from which the bar scrolls
 
 void show(const NodeRef& node, bool shown) {
@@ -133,40 +129,13 @@ void HomeuiManager::Click(Node* tapped) {
 
 void HomeuiManager::openSetting() {
   show(btn_setting, false);
-  if (Node* drawer = root.get()) world().tweens().moveX(drawer, kDrawerOpenX, kDrawerMoveSeconds);
-  if (Node* drawer = root2.get()) world().tweens().moveY(drawer, kDrawer2OpenY, kDrawerMoveSeconds);
+  if (Node* drawer = root.get()) world().tweens().moveX(drawer, kDrawerOpenX, OverlayKit::kDrawerMoveSeconds);
+  if (Node* drawer = root2.get()) world().tweens().moveY(drawer, kDrawer2OpenY, OverlayKit::kDrawerMoveSeconds);
 }
 
-void HomeuiManager::hideSetting() {
-  NodeRef setting = btn_setting;
-  if (Node* drawer = root.get())
-    world().tweens().moveX(drawer, kDrawerClosedX, kDrawerMoveSeconds).setOwner(this).onComplete([setting] {
-      show(setting, true);
-    });
-  if (Node* drawer = root2.get()) world().tweens().moveY(drawer, kDrawer2ClosedY, kDrawerMoveSeconds);
-}
+void HomeuiManager::hideSetting() { OverlayKit::closeDrawers(*this, root, root2, btn_setting); }
 
-void HomeuiManager::showInventory() {
-  Node* bar = itemRootShow.get();
-  if (!bar) return;
-  ed::Ref<HomeuiManager> self(this);
-  if (bar->activeSelf()) {
-    show(btn_huiqu, false);
-    world().tweens().moveX(bar, kBarHiddenX, kBarMoveSeconds).setOwner(this).onComplete([self] {
-      if (!self) return;
-      show(self->itemRootShow, false);
-      show(self->beibao, true);
-      show(self->openBeibao, false);
-    });
-  } else {
-    bar->setActive(true);
-    show(beibao, false);
-    show(openBeibao, true);
-    world().tweens().moveX(bar, kBarShownX, kBarMoveSeconds).setOwner(this).onComplete([self] {
-      if (self) show(self->btn_huiqu, true);
-    });
-  }
-}
+void HomeuiManager::showInventory() { OverlayKit::toggleBar(*this, {itemRootShow, btn_huiqu, beibao, openBeibao}); }
 
 // ---- the slots: each item gets a fresh copy of the pattern
 
@@ -183,33 +152,20 @@ void HomeuiManager::initAddItem(const std::string& itemName) {
   Node* slot = ed::TemplateLoader::clone(pattern, content);
   if (!slot) return;
   slot->setActive(true);
-  slot->setName(itemName);
-  bool found = false;
-  std::string picture = uiManager::itemPicture(itemName, found);
-  if (!found) Log::info("没有找到资源,已经加载默认图标，请检查！！！" + itemName);
-  Node* daoju = slot->find("daoju");
-  if (auto* image = daoju ? daoju->getComponent<ed::Image>() : nullptr) image->setSprite(picture);
-  if (daoju) daoju->setActive(true);
   ed::Ref<HomeuiManager> self(this);
-  NewEventInterface::AddOnEvent(slot, [self](Node* tapped) {
+  OverlayKit::fillSlot(slot, itemName, [self](Node* tapped) {
     if (auto* live = self.get()) live->selectItem(tapped);
-  }, "ButtononClick");
+  });
   fitContent();
 }
 
 void HomeuiManager::deleItem(const std::string& itemName) {
-  removeFromStore(itemName);
+  OverlayKit::removeFromStore(itemName);
   if (Node* slot = childNamed(itemRoot.get(), itemName)) {
     world().destroyImmediate(slot);
     --itemCount;
   }
   fitContent();
-}
-
-void HomeuiManager::removeFromStore(const std::string& itemName) {
-  auto* store = GameInfoDataManager::GetInstance();
-  if (store->useInventory(itemName) || store->useDontDestoryInventory(itemName)) return;
-  Log::info("存储数据里没有找到该道具！！！");
 }
 
 // Height always follows the count; the bar only scrolls from five slots on.
@@ -239,12 +195,7 @@ void HomeuiManager::selectItem(Node* slot) {
   itemEvents(slot->name());
 }
 
-void HomeuiManager::clearSeleObj(Node*) {
-  Node* content = itemRoot.get();
-  if (!content) return;
-  for (Node* slot : content->children())
-    if (Node* mark = slot->find("Image_jihuo")) mark->setActive(false);
-}
+void HomeuiManager::clearSeleObj(Node*) { OverlayKit::clearMarks(itemRoot.get()); }
 
 void HomeuiManager::itemEvents(const std::string& itemName) {
   if (itemName.find("zhi") != std::string::npos)

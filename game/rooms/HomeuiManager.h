@@ -38,7 +38,6 @@ class HomeuiManager : public ed::Component {
   void bindButtons();
   void openSetting();
   ed::Node* openUnderOverlay(const std::string& path);
-  void removeFromStore(const std::string& itemName);
   void fitContent();
   void itemEvents(const std::string& itemName);
   void openEventPanel(const std::string& panel, bool callShow);

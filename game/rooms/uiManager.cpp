@@ -13,7 +13,6 @@
 #include "engine/scene/TemplateLoader.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ShowText.h"
 #include "game/core/GameInfoDataManager.h"
@@ -22,6 +21,7 @@
 #include "game/monetization/ADManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
 #include "game/rooms/ChildNamed.h"
+#include "game/rooms/OverlayKit.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/PanelManager.h"
@@ -34,13 +34,10 @@ using NodeRef = ed::Ref<Node>;
 ED_RESET_HOOK([] { uiManager::instance = nullptr; });
 
 namespace {
-constexpr float kDrawerMoveSeconds = 0.5f;
-constexpr float kDrawerOpenX = -43, kDrawerClosedX = -550;
-constexpr float kDrawer2OpenY = 49, kDrawer2ClosedY = 338;
+constexpr float kDrawerOpenX = -43;
+constexpr float kDrawer2OpenY = 49;
 constexpr float kVideoMoveSeconds = 0.3f;
 constexpr float kVideoShownY = 263, kVideoHiddenY = 359;
-constexpr float kBarMoveSeconds = 0.5f;
-constexpr float kBarShownX = 524, kBarHiddenX = 655;
 constexpr float kFlightSeconds = 0.5f;
 constexpr int kVideoRewardCoins = 3;
 constexpr const char* kEmptySlot = "item";
@@ -251,18 +248,13 @@ void uiManager::update() {
 void uiManager::hideSetting() {
   isShowSetting = false;
   showTime = 0;
-  NodeRef setting = btn_setting;
-  if (Node* drawer = root.get())
-    world().tweens().moveX(drawer, kDrawerClosedX, kDrawerMoveSeconds).setOwner(this).onComplete([setting] {
-      show(setting, true);
-    });
-  if (Node* drawer = root2.get()) world().tweens().moveY(drawer, kDrawer2ClosedY, kDrawerMoveSeconds);
+  OverlayKit::closeDrawers(*this, root, root2, btn_setting);
 }
 
 void uiManager::openSetting() {
   show(btn_setting, false);
-  if (Node* drawer = root.get()) world().tweens().moveX(drawer, kDrawerOpenX, kDrawerMoveSeconds);
-  if (Node* drawer = root2.get()) world().tweens().moveY(drawer, kDrawer2OpenY, kDrawerMoveSeconds);
+  if (Node* drawer = root.get()) world().tweens().moveX(drawer, kDrawerOpenX, OverlayKit::kDrawerMoveSeconds);
+  if (Node* drawer = root2.get()) world().tweens().moveY(drawer, kDrawer2OpenY, OverlayKit::kDrawerMoveSeconds);
   isShowSetting = true;
   showTime = 0;
 }
@@ -356,27 +348,7 @@ void uiManager::advertNotReady() {
 
 // ---- the bar, the hint reminder, the coins notice
 
-void uiManager::showInventory() {
-  Node* bar = itemRootShow.get();
-  if (!bar) return;
-  ed::Ref<uiManager> self(this);
-  if (bar->activeSelf()) {
-    show(btn_huiqu, false);
-    world().tweens().moveX(bar, kBarHiddenX, kBarMoveSeconds).setOwner(this).onComplete([self] {
-      if (!self) return;
-      show(self->itemRootShow, false);
-      show(self->beibao, true);
-      show(self->openBeibao, false);
-    });
-  } else {
-    bar->setActive(true);
-    show(beibao, false);
-    show(openBeibao, true);
-    world().tweens().moveX(bar, kBarShownX, kBarMoveSeconds).setOwner(this).onComplete([self] {
-      if (self) show(self->btn_huiqu, true);
-    });
-  }
-}
+void uiManager::showInventory() { OverlayKit::toggleBar(*this, {itemRootShow, btn_huiqu, beibao, openBeibao}); }
 
 void uiManager::ShowTiptip() {
   Log::info("显示Tiptip");
@@ -453,7 +425,7 @@ void uiManager::flyToBar(Node* item, const std::string& itemName) {
 
 ed::Vec2 uiManager::barTarget() const {
   Node* bag = beibao.get();
-  ed::Vec2 bagAt = bag ? bag->rect.position : ed::Vec2{kBarShownX, 0};
+  ed::Vec2 bagAt = bag ? bag->rect.position : ed::Vec2{OverlayKit::kBarShownX, 0};
   if (!shown(itemRootShow)) return bagAt;
   float y = itemCount < 4 ? 100.0f - float(itemCount - 1) * 100.0f : -163.0f;
   return {bagAt.x, y};
@@ -468,8 +440,7 @@ void uiManager::initAddItem(const std::string& itemName) {
   Node* slot = itemCount <= kTemplateSlots ? slotAt(itemCount - 1) : nullptr;
   if (!slot) slot = newSlot();
   if (!slot) return;
-  bool found = false;
-  fillSlot(slot, itemName, found);
+  fillSlot(slot, itemName);
   setContentHeight(contentHeight(itemCount));
 }
 
@@ -490,17 +461,11 @@ Node* uiManager::newSlot() {
   return slot;
 }
 
-void uiManager::fillSlot(Node* slot, const std::string& itemName, bool& found) {
-  std::string picture = itemPicture(itemName, found);
-  if (!found) Log::info("没有找到资源,已经加载默认图标，请检查！！！" + itemName);
-  slot->setName(itemName);
-  Node* daoju = slot->find("daoju");
-  if (auto* image = daoju ? daoju->getComponent<ed::Image>() : nullptr) image->setSprite(picture);
+void uiManager::fillSlot(Node* slot, const std::string& itemName) {
   ed::Ref<uiManager> self(this);
-  NewEventInterface::AddOnEvent(slot, [self](Node* tapped) {
+  OverlayKit::fillSlot(slot, itemName, [self](Node* tapped) {
     if (auto* live = self.get()) live->selectItem(tapped);
-  }, "ButtononClick");
-  if (daoju) daoju->setActive(true);
+  });
 }
 
 void uiManager::emptySlot(Node* slot) {
@@ -523,7 +488,7 @@ void uiManager::deleItem(const std::string& itemName) {
     Log::info("没有该道具--" + itemName);
     return;
   }
-  removeFromStore(itemName);
+  OverlayKit::removeFromStore(itemName);
   --itemCount;
   itemListName.erase(listed);
   Node* content = itemRoot.get();
@@ -541,21 +506,13 @@ void uiManager::deleItem(const std::string& itemName) {
   }
 }
 
-void uiManager::removeFromStore(const std::string& itemName) {
-  auto* store = GameInfoDataManager::GetInstance();
-  if (store->useInventory(itemName)) return;
-  if (store->useDontDestoryInventory(itemName)) return;
-  Log::info("存储数据里没有找到该道具！！！");
-}
-
 void uiManager::refillSlots() {
   eachSlot([this](Node* slot) { emptySlot(slot); });
   for (size_t i = 0; i < itemListName.size(); ++i) {
     Node* slot = slotAt(int(i));
     if (!slot) slot = newSlot();
     if (!slot) return;
-    bool found = false;
-    fillSlot(slot, itemListName[i], found);
+    fillSlot(slot, itemListName[i]);
   }
 }
 
@@ -584,11 +541,7 @@ void uiManager::selectItem(Node* slot) {
   showItemName(holdsItem ? slot->name() : std::string());
 }
 
-void uiManager::clearSeleObj(Node*) {
-  eachSlot([](Node* slot) {
-    if (Node* mark = slot->find("Image_jihuo")) mark->setActive(false);
-  });
-}
+void uiManager::clearSeleObj(Node*) { OverlayKit::clearMarks(itemRoot.get()); }
 
 void uiManager::showItemName(const std::string& itemName) {
   ShowText* label = ShowText::instance.get();
@@ -616,7 +569,7 @@ void uiManager::updataItemList() {
       Log::info(names[i] + "没有找到资源");
       return;
     }
-    fillSlot(slot, names[i], found);
+    fillSlot(slot, names[i]);
   }
 }
 

@@ -93,10 +93,9 @@ class uiManager : public ed::Component {
   ed::Vec2 barTarget() const;
   ed::Node* slotAt(int index);
   ed::Node* newSlot();
-  void fillSlot(ed::Node* slot, const std::string& itemName, bool& found);
+  void fillSlot(ed::Node* slot, const std::string& itemName);
   void emptySlot(ed::Node* slot);
   void eachSlot(const std::function<void(ed::Node*)>& fn);
-  void removeFromStore(const std::string& itemName);
   void refillSlots();
   void setContentHeight(float height);
   void showItemName(const std::string& itemName);
