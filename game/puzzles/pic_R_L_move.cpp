@@ -1,18 +1,9 @@
 #include "game/puzzles/pic_R_L_move.h"
 
-#include "engine/core/World.h"
-#include "engine/tween/TweenManager.h"
 #include "game/puzzles/PuzzleOverlay.h"
-#include "game/puzzles/PuzzleSteps.h"
-#include "game/services/EventInterface.h"
 #include "game/services/NewEventInterface.h"
-#include "game/services/audioManager.h"
 
 using ed::Node;
-
-namespace {
-constexpr float kSlideSeconds = 0.3f;
-}
 
 void pic_R_L_move::describe(ed::ClassBuilder<pic_R_L_move>& c) {
   using P = pic_R_L_move;
@@ -28,50 +19,21 @@ void pic_R_L_move::describe(ed::ClassBuilder<pic_R_L_move>& c) {
 }
 ED_REGISTER(pic_R_L_move, "baseGuizi");
 
-ed::Ref<Node>& pic_R_L_move::bar(int k) {
-  ed::Ref<Node>* bars[kBars] = {&item_btn1, &item_btn2, &item_btn3, &item_btn4, &item_btn5};
-  return *bars[k - 1];
-}
-
-int& pic_R_L_move::lock(int k) {
-  int* locks[kBars] = {&lock1, &lock2, &lock3, &lock4, &lock5};
-  return *locks[k - 1];
-}
-
-bool& pic_R_L_move::up(int k) {
-  bool* ups[kBars] = {&up1, &up2, &up3, &up4, &up5};
-  return *ups[k - 1];
-}
-
-int pic_R_L_move::answer(int k) const {
-  const int answers[kBars] = {ans1, ans2, ans3, ans4, ans5};
-  return answers[k - 1];
-}
-
-float pic_R_L_move::stopPosition(int index) const {
-  const float stops[4] = {targetPos1, targetPos2, targetPos3, targetPos4};
-  return index >= 0 && index < 4 ? stops[index] : 0.0f;
-}
-
-int pic_R_L_move::barIndex(const Node* go) {
-  for (int k = 1; k <= kBars; ++k)
-    if (go && bar(k).get() == go) return k;
-  return 0;
+SlidingBars pic_R_L_move::bars() {
+  return SlidingBars(*this, isOpen, SlidingBars::Axis::Across,
+                     {{&item_btn1, &lock1, &up1, &ans1},
+                      {&item_btn2, &lock2, &up2, &ans2},
+                      {&item_btn3, &lock3, &up3, &ans3},
+                      {&item_btn4, &lock4, &up4, &ans4},
+                      {&item_btn5, &lock5, &up5, &ans5}},
+                     {btnCount, levelCount, {targetPos1, targetPos2, targetPos3, targetPos4}});
 }
 
 void pic_R_L_move::onEnable() { PuzzleOverlay::show(*this); }
 
-// Setting up moves every bar to its start stop, one by one; a start that already reads as the
-// answer completes at once and leaves the later bars where the template put them.
 void pic_R_L_move::start() {
   baseGuizi::start();
-  for (int k = 1; k <= kBars; ++k) bar(k) = node()->find("op/" + std::to_string(k));
-  for (int k = 1; k <= kBars; ++k) {
-    Node* b = bar(k).get();
-    if (!b) continue;
-    EventInterface::AddOnEvent(b, node(), "Click1", "onClick");
-    changePassWord(b, lock(k));
-  }
+  bars().setUp();
   Mask = node();
   mask2 = node()->find("Image");
   ed::Ref<pic_R_L_move> self(this);
@@ -85,27 +47,7 @@ void pic_R_L_move::start() {
 void pic_R_L_move::Click1(Node* go) {
   if (!go) return;
   if (go == Mask.get()) return PuzzleOverlay::close(*this);
-  int k = barIndex(go);
-  if (k == 0) return;
-  PuzzleSteps::Bar next = PuzzleSteps::nextBarStop({lock(k), up(k)}, levelCount);
-  lock(k) = next.index;
-  up(k) = next.up;
-  changePassWord(go, lock(k));
+  bars().step(go);
 }
 
-void pic_R_L_move::changePassWord(Node* go, int numb) {
-  if (isOpen || !go) return;
-  world().tweens().killAll(go);
-  world().tweens().moveX(go, stopPosition(numb), kSlideSeconds).setOwner(this);
-  if (auto* audio = audioManager::GetInstance()) audio->PlaySoundEffect("music/btnCommon");
-  if (!solved()) return;
-  onOpen();
-  isOpen = true;
-}
-
-bool pic_R_L_move::solved() {
-  if (btnCount < 1 || btnCount > kBars) return false;
-  for (int k = 1; k <= btnCount; ++k)
-    if (lock(k) != answer(k)) return false;
-  return true;
-}
+void pic_R_L_move::changePassWord(Node* go, int numb) { bars().moveTo(go, numb); }

@@ -5,6 +5,7 @@
 // preconditions. A tap on the backdrop (the overlay's own node) closes it; the picture "Image"
 // catches taps so they do not close it.
 #include "engine/core/ClassBuilder.h"
+#include "game/puzzles/SlidingBars.h"
 #include "game/rooms/baseGuizi.h"
 
 class pic_R_L_move : public baseGuizi {
@@ -31,12 +32,5 @@ class pic_R_L_move : public baseGuizi {
   void changePassWord(ed::Node* go, int numb);
 
  private:
-  static constexpr int kBars = 5;
-  ed::Ref<ed::Node>& bar(int k);
-  int& lock(int k);
-  bool& up(int k);
-  int answer(int k) const;
-  float stopPosition(int index) const;
-  int barIndex(const ed::Node* go);
-  bool solved();
+  SlidingBars bars();
 };

@@ -3,6 +3,7 @@
 // and forth between the first and the last; solved when the first btnCount bars stand at their
 // required stops. Completes through the base's recipe without asking for preconditions.
 #include "engine/core/ClassBuilder.h"
+#include "game/puzzles/SlidingBars.h"
 #include "game/rooms/baseGuizi.h"
 
 class pic_UP_Down_move : public baseGuizi {
@@ -25,12 +26,5 @@ class pic_UP_Down_move : public baseGuizi {
   void changePassWord(ed::Node* go, int numb);
 
  private:
-  static constexpr int kBars = 4;
-  ed::Ref<ed::Node>& bar(int k);
-  int& lock(int k);
-  bool& up(int k);
-  int answer(int k) const;
-  float stopPosition(int index) const;
-  int barIndex(const ed::Node* go);
-  bool solved();
+  SlidingBars bars();
 };
