@@ -20,6 +20,10 @@ Program::Program(int argc, char** argv) : settings_(Settings::parse(argc, argv))
 Program::~Program() { stopWorld(); }
 
 int Program::run() {
+  if (settings_.help) {
+    std::printf("%s", Settings::usage().c_str());
+    return 0;
+  }
   if (!settings_.error.empty()) {
     std::fprintf(stderr, "%s\n%s", settings_.error.c_str(), Settings::usage().c_str());
     return 2;

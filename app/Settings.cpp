@@ -38,7 +38,8 @@ Settings Settings::parse(int argc, char** argv) {
   };
   for (; i < argc && s.error.empty(); ++i) {
     std::string a = argv[i];
-    if (a == "--headless") s.headless = true;
+    if (a == "--help" || a == "-h") s.help = true;
+    else if (a == "--headless") s.headless = true;
     else if (a == "--fresh-data") s.freshData = true;
     else if (a == "--offline") s.offline = true;
     else if (a == "--script") s.scriptFile = value(a).value_or("");

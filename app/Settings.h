@@ -21,6 +21,7 @@ struct Settings {
   bool offline = false;
   uint64_t seed = 0;
   std::string remoteBase;       // overrides the three server base addresses
+  bool help = false;
   std::string error;            // set when the command line is malformed
 
   static Settings parse(int argc, char** argv);
