@@ -4,39 +4,14 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/sdk/TestWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace ed::sdk {
 
 namespace {
-
-Node* box(World& world, Node* parent, const std::string& name, Vec2 position, Vec2 size, Color color,
-          bool catchesTaps = true) {
-  Node* node = world.createNode(name, parent);
-  node->rect.position = position;
-  node->rect.size = size;
-  auto* image = node->addComponent<Image>();
-  image->color = color;
-  image->raycastTarget = catchesTaps;
-  return node;
-}
-
-Text* label(World& world, Node* parent, const std::string& text, Vec2 position, Vec2 size, int fontSize,
-            Color color = {1, 1, 1, 1}) {
-  Node* node = world.createNode("Text", parent);
-  node->rect.position = position;
-  node->rect.size = size;
-  auto* t = node->addComponent<Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->alignment = "MiddleCenter";
-  t->raycastTarget = false;
-  return t;
-}
 
 void onClick(Node* node, std::function<void()> action) { node->addComponent<Button>()->addClickListener(std::move(action)); }
 
@@ -76,21 +51,23 @@ void TestAdvertOverlay::replace(Ref<Node>& slot, Node* node) {
 void TestAdvertOverlay::showFullScreen(FullScreenAd ad) {
   closeFullScreen();
   ad_ = std::move(ad);
-  Node* screen = box(world_, root(), "fullScreen", {0, 0}, Canvas::referenceSize(), {0.05f, 0.05f, 0.08f, 0.94f});
+  Node* screen =
+      TestWidgets::box(world_, root(), "fullScreen", {0, 0}, Canvas::referenceSize(), {0.05f, 0.05f, 0.08f, 0.94f});
   replace(fullScreen_, screen);
-  Node* body = box(world_, screen, "advert", {0, 20}, {900, 460}, {0.16f, 0.18f, 0.3f, 1});
-  label(world_, body, "TEST ADVERT", {0, 150}, {860, 90}, 64, kAdvertYellow);
-  label(world_, body, ad_.kind + " · placement " + ad_.placementId, {0, 60}, {860, 50}, 28);
-  label(world_, body, "Shown by the simulated ad SDK. No real advert, no real money.", {0, 0}, {860, 40}, 22,
-        {0.8f, 0.8f, 0.85f, 1});
+  Node* body = TestWidgets::box(world_, screen, "advert", {0, 20}, {900, 460}, {0.16f, 0.18f, 0.3f, 1});
+  TestWidgets::label(world_, body, "TEST ADVERT", {0, 150}, {860, 90}, 64, kAdvertYellow);
+  TestWidgets::label(world_, body, ad_.kind + " · placement " + ad_.placementId, {0, 60}, {860, 50}, 28);
+  TestWidgets::label(world_, body, "Shown by the simulated ad SDK. No real advert, no real money.", {0, 0}, {860, 40},
+                     22, {0.8f, 0.8f, 0.85f, 1});
   onClick(body, [this] {
     if (ad_.onClicked) ad_.onClicked();
   });
   rewarded_ = false;
   rewardAt_ = ad_.rewardAfterSeconds >= 0 ? world_.time().now() + ad_.rewardAfterSeconds : -1;
-  if (rewardAt_ >= 0) countdownLabel_ = label(world_, body, "", {0, -120}, {860, 60}, 34, kAdvertYellow)->node();
-  Node* close = box(world_, screen, "close", {580, 300}, {80, 80}, {0.85f, 0.25f, 0.2f, 1});
-  label(world_, close, "X", {0, 0}, {80, 80}, 44);
+  if (rewardAt_ >= 0)
+    countdownLabel_ = TestWidgets::label(world_, body, "", {0, -120}, {860, 60}, 34, kAdvertYellow)->node();
+  Node* close = TestWidgets::box(world_, screen, "close", {580, 300}, {80, 80}, {0.85f, 0.25f, 0.2f, 1});
+  TestWidgets::label(world_, close, "X", {0, 0}, {80, 80}, 44);
   onClick(close, [this] { closeFullScreen(); });
   tick();
 }
@@ -123,8 +100,8 @@ void TestAdvertOverlay::closeFullScreen() {
 void TestAdvertOverlay::showBanner(const std::string& placementId, BannerPosition position, int widthPx, int) {
   // The SDK's banner area spans the bottom (or top); the test advert in it is a leaderboard strip.
   float y = position == BannerPosition::Top ? Canvas::kReferenceHeight / 2 - 45 : -Canvas::kReferenceHeight / 2 + 45;
-  Node* strip = box(world_, root(), "banner", {0, y}, {728, 90}, {0.16f, 0.18f, 0.3f, 0.97f});
-  label(world_, strip, "TEST ADVERT · banner " + placementId, {0, 0}, {700, 80}, 28, kAdvertYellow);
+  Node* strip = TestWidgets::box(world_, root(), "banner", {0, y}, {728, 90}, {0.16f, 0.18f, 0.3f, 0.97f});
+  TestWidgets::label(world_, strip, "TEST ADVERT · banner " + placementId, {0, 0}, {700, 80}, 28, kAdvertYellow);
   replace(banner_, strip);
 }
 
@@ -142,10 +119,12 @@ void TestAdvertOverlay::showNative(const std::string& placementId, const AdNativ
   Vec2 size{c.width * scale, c.height * scale};
   Vec2 at{(c.x + c.width / 2.0f) * scale - Canvas::kReferenceWidth / 2,
           Canvas::kReferenceHeight / 2 - (c.y + c.height / 2.0f) * scale};
-  Node* panel = box(world_, root(), "native", at, size, hex(c.background));
+  Node* panel = TestWidgets::box(world_, root(), "native", at, size, hex(c.background));
   auto part = [&](const char* name, const AdNativeLayout::Element& e, const std::string& text) {
-    Node* n = box(world_, panel, name, centreOf(e, size.x, size.y), {e.width * scale, e.height * scale}, hex(e.background));
-    if (!text.empty()) label(world_, n, text, {0, 0}, n->rect.size, int(e.textSize * scale), hex(e.textColor));
+    Node* n = TestWidgets::box(world_, panel, name, centreOf(e, size.x, size.y), {e.width * scale, e.height * scale},
+                               hex(e.background));
+    if (!text.empty())
+      TestWidgets::label(world_, n, text, {0, 0}, n->rect.size, int(e.textSize * scale), hex(e.textColor));
   };
   part("icon", layout.appIcon, "TEST");
   part("mainImage", layout.mainImage, "TEST ADVERT · native " + placementId);

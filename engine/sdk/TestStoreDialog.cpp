@@ -2,37 +2,12 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/sdk/TestWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace ed::sdk {
-
-namespace {
-
-Node* panel(World& world, Node* parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
-  Node* node = world.createNode(name, parent);
-  node->rect.position = position;
-  node->rect.size = size;
-  node->addComponent<Image>()->color = color;
-  return node;
-}
-
-void write(World& world, Node* parent, const std::string& text, Vec2 position, Vec2 size, int fontSize,
-           Color color = {1, 1, 1, 1}) {
-  Node* node = world.createNode("Text", parent);
-  node->rect.position = position;
-  node->rect.size = size;
-  auto* t = node->addComponent<Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->alignment = "MiddleCenter";
-  t->raycastTarget = false;
-}
-
-}  // namespace
 
 void TestStoreDialog::confirm(const Product& product, bool alreadyOwned, std::function<void(bool)> answer) {
   if (answer_) this->answer(false);  // a dialog left open is cancelled by the next one
@@ -44,18 +19,20 @@ void TestStoreDialog::confirm(const Product& product, bool alreadyOwned, std::fu
   world_.dontDestroyOnLoad(root);
   root_ = root;
 
-  Node* dialog = panel(world_, root, "dialog", {0, 0}, {640, 360}, {0.95f, 0.95f, 0.97f, 1});
-  write(world_, dialog, "TEST STORE", {0, 140}, {600, 50}, 30, {0.55f, 0.1f, 0.1f, 1});
-  write(world_, dialog, product.localizedTitle, {0, 75}, {600, 50}, 34, {0.1f, 0.1f, 0.15f, 1});
-  write(world_, dialog,
-        alreadyOwned ? "You own this already: it is delivered again for free." : "Price: " + product.localizedPriceString,
-        {0, 20}, {600, 40}, 26, {0.2f, 0.2f, 0.25f, 1});
-  write(world_, dialog, "Simulated purchase: nothing is charged.", {0, -25}, {600, 36}, 20, {0.4f, 0.4f, 0.45f, 1});
-  Node* buy = panel(world_, dialog, "buy", {130, -115}, {220, 72}, {0.25f, 0.6f, 0.3f, 1});
-  write(world_, buy, "Buy", {0, 0}, {220, 72}, 32);
+  Node* dialog = TestWidgets::box(world_, root, "dialog", {0, 0}, {640, 360}, {0.95f, 0.95f, 0.97f, 1});
+  TestWidgets::label(world_, dialog, "TEST STORE", {0, 140}, {600, 50}, 30, {0.55f, 0.1f, 0.1f, 1});
+  TestWidgets::label(world_, dialog, product.localizedTitle, {0, 75}, {600, 50}, 34, {0.1f, 0.1f, 0.15f, 1});
+  TestWidgets::label(
+      world_, dialog,
+      alreadyOwned ? "You own this already: it is delivered again for free." : "Price: " + product.localizedPriceString,
+      {0, 20}, {600, 40}, 26, {0.2f, 0.2f, 0.25f, 1});
+  TestWidgets::label(world_, dialog, "Simulated purchase: nothing is charged.", {0, -25}, {600, 36}, 20,
+                     {0.4f, 0.4f, 0.45f, 1});
+  Node* buy = TestWidgets::box(world_, dialog, "buy", {130, -115}, {220, 72}, {0.25f, 0.6f, 0.3f, 1});
+  TestWidgets::label(world_, buy, "Buy", {0, 0}, {220, 72}, 32);
   buy->addComponent<Button>()->addClickListener([this] { this->answer(true); });
-  Node* cancel = panel(world_, dialog, "cancel", {-130, -115}, {220, 72}, {0.6f, 0.6f, 0.65f, 1});
-  write(world_, cancel, "Cancel", {0, 0}, {220, 72}, 32);
+  Node* cancel = TestWidgets::box(world_, dialog, "cancel", {-130, -115}, {220, 72}, {0.6f, 0.6f, 0.65f, 1});
+  TestWidgets::label(world_, cancel, "Cancel", {0, 0}, {220, 72}, 32);
   cancel->addComponent<Button>()->addClickListener([this] { this->answer(false); });
 }
 

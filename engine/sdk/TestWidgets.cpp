@@ -1,0 +1,35 @@
+#include "engine/sdk/TestWidgets.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ed::sdk {
+
+Node* TestWidgets::box(World& world, Node* parent, const std::string& name, Vec2 position, Vec2 size, Color color,
+                       bool catchesTaps) {
+  Node* node = world.createNode(name, parent);
+  node->rect.position = position;
+  node->rect.size = size;
+  auto* image = node->addComponent<Image>();
+  image->color = color;
+  image->raycastTarget = catchesTaps;
+  return node;
+}
+
+Text* TestWidgets::label(World& world, Node* parent, const std::string& text, Vec2 position, Vec2 size, int fontSize,
+                         Color color) {
+  Node* node = world.createNode("Text", parent);
+  node->rect.position = position;
+  node->rect.size = size;
+  auto* t = node->addComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->alignment = "MiddleCenter";
+  t->raycastTarget = false;
+  return t;
+}
+
+}  // namespace ed::sdk
