@@ -3,19 +3,14 @@
 // (item pictures, labels, buttons) and 10 tweens running. Goal: ≤ 4 ms CPU per frame.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/core/World.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "bench/BenchScene.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -34,28 +29,18 @@ std::string prepareAssets() {
     fs::copy(from / dir, root / dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   fs::path painting = root / "bench" / "room.png";
   if (!fs::exists(painting)) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 24, SDL_PIXELFORMAT_RGB24);
-    for (int y = 0; y < 720; ++y)
-      for (int x = 0; x < 1280; ++x) {
-        auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
-        p[0] = Uint8(x * 255 / 1280), p[1] = Uint8(y * 255 / 720), p[2] = Uint8((x ^ y) & 0xFF);
-      }
-    IMG_SavePNG(s, painting.string().c_str());
-    SDL_FreeSurface(s);
+    BenchScene::paintRoom(painting, [](int x, int y, Uint8* p) {
+      p[0] = Uint8(x * 255 / 1280), p[1] = Uint8(y * 255 / 720), p[2] = Uint8((x ^ y) & 0xFF);
+    });
   }
   return root.string();
 }
 
 void roomFrames(benchmark::State& state, const char* roomPicture) {
   ed::Resources::setRoot(prepareAssets());
-  ed::WorldOptions options;
-  options.flags["headless"] = "1";
-  ed::World world(options);
-  ed::NullPlatform platform;
-  platform.attach(world);
-  ed::Node* canvas = world.createNode("Canvas_scene");
-  canvas->addComponent<ed::Canvas>();
-  ed::Node* room = world.createNode("room", canvas);
+  BenchScene scene;
+  ed::World& world = scene.world;
+  ed::Node* room = world.createNode("room", scene.canvas);
   room->rect.size = {1280, 720};
   room->addComponent<ed::Image>()->setSprite(roomPicture);
   const char* items[] = {"item/L1_key", "item/L1_fuse", "item/default", "game1/arrow_back", "game1/arrow_right"};
@@ -81,14 +66,11 @@ void roomFrames(benchmark::State& state, const char* roomPicture) {
     n->addComponent<ed::Image>()->color = {0.2f, 0.4f, 0.8f, 0.85f};
     n->addComponent<ed::Button>();
   }
-  world.step(ed::NullPlatform::kFrame);
-  platform.drawNow(world);  // pictures and texts decoded once, as after a panel's first frame
+  scene.frame();  // pictures and texts decoded once, as after a panel's first frame
   for (auto _ : state) {
-    world.step(ed::NullPlatform::kFrame);
-    platform.drawNow(world);
+    scene.frame();
   }
   state.counters["tweens"] = double(world.tweens().activeCount());
-  platform.detach(world);
 }
 
 void BM_RoomFramePaintedPng(benchmark::State& state) { roomFrames(state, "bench/room"); }
