@@ -78,6 +78,7 @@ bool Program::startWorld() {
   if (settings_.offline) options.flags["offline"] = "1";
   if (!settings_.lang.empty()) options.flags["lang"] = settings_.lang;
   if (!settings_.remoteBase.empty()) options.flags["remote-base"] = settings_.remoteBase;
+  if (!settings_.adFill.empty()) options.flags["ad-fill"] = settings_.adFill;
   if (!settings_.recordFile.empty()) options.flags["record"] = settings_.recordFile;
   world_ = std::make_unique<World>(options);
   if (platform_ && !platform_->attach(*world_)) return false;

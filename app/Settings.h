@@ -21,6 +21,7 @@ struct Settings {
   bool offline = false;
   uint64_t seed = 0;
   std::string remoteBase;       // overrides the three server base addresses
+  std::string adFill;           // the test adverts' fill rate for this run (0 … 1)
   bool help = false;
   std::string error;            // set when the command line is malformed
 

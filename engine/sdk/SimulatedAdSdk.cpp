@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -35,7 +36,12 @@ SimulatedAdSdk::~SimulatedAdSdk() {
 
 AdSdk& SimulatedAdSdk::of(World& world) {
   if (auto* sdk = world.service<AdSdk>()) return *sdk;
-  auto sdk = std::make_shared<SimulatedAdSdk>(AdSimulationSettings::load(), std::make_unique<TestAdvertOverlay>(world));
+  AdSimulationSettings settings = AdSimulationSettings::load();
+  // "--ad-fill RATE" for this run: walkthroughs pass 0 so that adverts, which load on the wall
+  // clock, never cover a room on a slow machine and every run plays the same.
+  if (std::string fill = world.options().flag("ad-fill"); !fill.empty())
+    settings.fillRate = std::clamp(std::atof(fill.c_str()), 0.0, 1.0);
+  auto sdk = std::make_shared<SimulatedAdSdk>(settings, std::make_unique<TestAdvertOverlay>(world));
   SimulatedAdSdk* raw = sdk.get();
   world.setService<AdSdk>(sdk);
   world.addFrameHook(FramePhase::BeforeUpdate, [raw] { raw->poll(); });
