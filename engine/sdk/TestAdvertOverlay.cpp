@@ -33,10 +33,7 @@ TestAdvertOverlay::~TestAdvertOverlay() { world_.removeFrameHook(frameHook_); }
 
 Node* TestAdvertOverlay::root() {
   if (Node* live = root_.get()) return live;
-  Node* node = world_.createNode(kRootName);
-  node->rect.size = Canvas::referenceSize();
-  node->addComponent<Canvas>()->sortOrder = kSortOrder;
-  world_.dontDestroyOnLoad(node);
+  Node* node = TestWidgets::canvasRoot(world_, kRootName, kSortOrder);
   root_ = node;
   return node;
 }

@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/sdk/TestWidgets.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace ed::sdk {
@@ -12,11 +11,8 @@ namespace ed::sdk {
 void TestStoreDialog::confirm(const Product& product, bool alreadyOwned, std::function<void(bool)> answer) {
   if (answer_) this->answer(false);  // a dialog left open is cancelled by the next one
   answer_ = std::move(answer);
-  Node* root = world_.createNode(kRootName);
-  root->rect.size = Canvas::referenceSize();
-  root->addComponent<Canvas>()->sortOrder = kSortOrder;
+  Node* root = TestWidgets::canvasRoot(world_, kRootName, kSortOrder);
   root->addComponent<Image>()->color = {0, 0, 0, 0.6f};  // nothing beneath takes taps meanwhile
-  world_.dontDestroyOnLoad(root);
   root_ = root;
 
   Node* dialog = TestWidgets::box(world_, root, "dialog", {0, 0}, {640, 360}, {0.95f, 0.95f, 0.97f, 1});

@@ -2,10 +2,19 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace ed::sdk {
+
+Node* TestWidgets::canvasRoot(World& world, const char* name, int sortOrder) {
+  Node* node = world.createNode(name);
+  node->rect.size = Canvas::referenceSize();
+  node->addComponent<Canvas>()->sortOrder = sortOrder;
+  world.dontDestroyOnLoad(node);
+  return node;
+}
 
 Node* TestWidgets::box(World& world, Node* parent, const std::string& name, Vec2 position, Vec2 size, Color color,
                        bool catchesTaps) {

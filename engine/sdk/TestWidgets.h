@@ -1,5 +1,5 @@
 #pragma once
-// The plain boxes and labels the SDK stand-ins draw their test adverts and store dialog with.
+// The root, plain boxes and labels the SDK stand-ins draw their test adverts and store dialog with.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -14,6 +14,8 @@ namespace ed::sdk {
 
 class TestWidgets {
  public:
+  // A persistent root NAME covering the canvas, drawn above the game's own at SORTORDER.
+  static Node* canvasRoot(World& world, const char* name, int sortOrder);
   // A coloured box named NAME under PARENT; CATCHESTAPS keeps taps from the widgets beneath.
   static Node* box(World& world, Node* parent, const std::string& name, Vec2 position, Vec2 size, Color color,
                    bool catchesTaps = true);
