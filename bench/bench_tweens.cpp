@@ -14,6 +14,10 @@ namespace {
 std::atomic<long> gAllocations{0};
 }
 
+// Counting replacements of the global allocation functions. GCC sees the free() inside the
+// replaced delete meet a pointer from operator new and warns, though both are ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t n) {
   ++gAllocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -21,6 +25,7 @@ void* operator new(size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
