@@ -68,8 +68,7 @@ World::~World() {
 Node* World::createDetached(const std::string& name) {
   Node* n = new Node(*this, name);
   objects_.add(n);
-  if (detached_.size() > 1024)
-    std::erase_if(detached_, [](const Ref<Node>& r) { return !r || r->parent_; });
+  if (detached_.size() >= detachedPruneAt_) pruneDetached();
   detached_.emplace_back(n);
   return n;
 }
@@ -79,6 +78,13 @@ Node* World::createNode(const std::string& name, Node* parent) {
   objects_.add(n);
   n->setParent(parent ? parent : sceneRoot_);
   return n;
+}
+
+// Forgets detached nodes that found a parent or died. The next prune waits until the list has
+// doubled, so many nodes that stay detached cost amortised constant time each.
+void World::pruneDetached() {
+  std::erase_if(detached_, [](const Ref<Node>& r) { return !r || r->parent_; });
+  detachedPruneAt_ = std::max<size_t>(1024, detached_.size() * 2);
 }
 
 void World::destroy(Node* node) {
@@ -230,8 +236,6 @@ void World::step(float dt) {
 }
 
 void World::endOfFrame() {
-  // forget detached nodes that found a parent or died, so the list stays short
-  std::erase_if(detached_, [](const Ref<Node>& r) { return !r || r->parent_; });
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
     std::vector<Ref<Component>> comps;
     comps.swap(pendingComponentDestroy_);

@@ -130,6 +130,7 @@ class World {
   void endOfFrame();
   void finishSceneLoad();
   void destroyTree(Node* node);
+  void pruneDetached();
 
   WorldOptions options_;
   World* previous_;
@@ -146,6 +147,7 @@ class World {
   std::vector<Ref<Component>> liveScratch_;
   std::vector<Ref<Node>> pendingDestroy_;
   std::vector<Ref<Node>> detached_;  // built but maybe never attached; freed with the world
+  size_t detachedPruneAt_ = 1024;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   std::vector<Invocation> invokes_;
   std::vector<RunningRoutine> routines_;
