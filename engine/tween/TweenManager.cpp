@@ -139,6 +139,8 @@ void TweenManager::finish(uint32_t slot, bool complete, bool runCallbacks) {
   if (!updating_) {
     std::erase(active_, slot);
     free_.push_back(slot);
+  } else {
+    finishedDuringUpdate_ = true;  // left in the active list until the pass ends
   }
   // the slot may be reused by a tween the callback starts, so nothing of D is touched after this
   if (allowed && complete && onComplete) onComplete();
@@ -180,6 +182,8 @@ void TweenManager::update(float dt) {
     apply(slots_[slot], *n, slots_[slot].elapsed / slots_[slot].duration);
   }
   updating_ = false;
+  if (!finishedDuringUpdate_) return;  // most frames nothing ends: skip a second pass over every tween
+  finishedDuringUpdate_ = false;
   // compact: dead tweens leave the active list and their slots are reused
   size_t out = 0;
   for (size_t i = 0; i < active_.size(); ++i) {

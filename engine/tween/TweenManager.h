@@ -95,6 +95,7 @@ class TweenManager {
   std::vector<uint32_t> free_;
   std::vector<uint32_t> active_;
   bool updating_ = false;
+  bool finishedDuringUpdate_ = false;
 };
 
 }  // namespace ed
