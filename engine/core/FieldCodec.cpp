@@ -2,20 +2,13 @@
 
 #include <cstdlib>
 
+#include "engine/core/HexColor.h"
+
 namespace ed::detail {
 
 std::string describeMismatch(const Json& v, const char* expected) {
   return std::string("expected ") + expected + ", found " + v.typeName();
 }
-
-namespace {
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
 
 bool readColor(const Json& v, Color& out) {
   if (v.isArray() && (v.size() == 3 || v.size() == 4)) {
@@ -27,16 +20,9 @@ bool readColor(const Json& v, Color& out) {
     out = {c[0], c[1], c[2], c[3]};
     return true;
   }
-  const std::string& s = v.asString();
-  if (!v.isString() || s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return false;
-  float c[4] = {1, 1, 1, 1};
-  for (size_t i = 1, k = 0; i + 1 < s.size(); i += 2, ++k) {
-    int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    c[k] = float(hi * 16 + lo) / 255.0f;
-  }
-  out = {c[0], c[1], c[2], c[3]};
-  return true;
+  std::optional<Color> hex = v.isString() ? colorFromHex(v.asString()) : std::nullopt;
+  if (hex) out = *hex;
+  return hex.has_value();
 }
 
 // The relative path from FROM to TO, as templates write references.

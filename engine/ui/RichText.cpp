@@ -2,15 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/core/HexColor.h"
+
 namespace ed {
 namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 struct Style {
   bool bold = false, italic = false;
@@ -57,15 +52,7 @@ bool applyTag(const std::string& tag, std::vector<Style>& stack, std::vector<std
 }  // namespace
 
 std::optional<Color> RichText::colorByName(const std::string& name) {
-  if (!name.empty() && name[0] == '#' && (name.size() == 7 || name.size() == 9)) {
-    float c[4] = {1, 1, 1, 1};
-    for (size_t i = 1, k = 0; i + 1 < name.size(); i += 2, ++k) {
-      int hi = hexDigit(name[i]), lo = hexDigit(name[i + 1]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      c[k] = float(hi * 16 + lo) / 255.0f;
-    }
-    return Color{c[0], c[1], c[2], c[3]};
-  }
+  if (!name.empty() && name[0] == '#') return colorFromHex(name);
   static const std::pair<const char*, Color> kNames[] = {
       {"red", {1, 0, 0, 1}},     {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},      {"white", {1, 1, 1, 1}},
       {"black", {0, 0, 0, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
