@@ -79,7 +79,9 @@ Shot shoot(const std::string& lang) {
   EXPECT_NE(font, nullptr);
   for (const std::string& text : shot.texts)
     for (char32_t cp : Utf8::decode(text))
-      if (font && cp > ' ') EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << lang << ": U+" << std::hex << uint32_t(cp);
+      if (font && cp > ' ') {
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << lang << ": U+" << std::hex << uint32_t(cp);
+      }
   platform.detach(world);
   return shot;
 }

@@ -91,7 +91,9 @@ TEST_F(CoinPanels, TheRatingLineDependsOnTheGameInfoSwitch) {
     ed::Node* offers = world.open("Prefabs/public/ADPanel", world.uiRoot());
     SCOPED_TRACE(std::to_string(c.switchOn) + "/" + std::to_string(c.rated));
     EXPECT_EQ(world.active(offers, "root/Root/gotoPJ"), c.rateShown);
-    if (c.rateShown) EXPECT_EQ(world.label(offers, "root/Root/gotoPJ/Text"), c.text);
+    if (c.rateShown) {
+      EXPECT_EQ(world.label(offers, "root/Root/gotoPJ/Text"), c.text);
+    }
   }
 }
 

@@ -38,7 +38,9 @@ class SlidingBlocksPuzzleTest : public ::testing::Test {
   void expectLaidOut() {
     for (int i = 0; i < 9; ++i) {
       int number = fk->list.cells()[i];
-      if (number != 9) EXPECT_EQ(puzzle->find("btnRoot/" + std::to_string(number))->rect.position, cell(i)) << "block " << number;
+      if (number != 9) {
+        EXPECT_EQ(puzzle->find("btnRoot/" + std::to_string(number))->rect.position, cell(i)) << "block " << number;
+      }
     }
     EXPECT_EQ(puzzle->find("posRoot/9")->rect.position, cell(fk->list.find(9)->index()));
   }
