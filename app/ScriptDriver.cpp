@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -97,6 +98,19 @@ bool ScriptDriver::expectPref(const std::string& key, const std::string& value, 
   return false;
 }
 
+// A walkthrough of a later level starts from the saved state a player who got there would have
+// (for example "set-pref curLevel 4" then "restart"), so it does not replay every earlier level.
+// Whole numbers are stored as integers, anything else as text, as the game itself stores them.
+bool ScriptDriver::setPref(const std::string& key, const std::string& value) {
+  Preferences& prefs = program_.world().prefs();
+  char* end = nullptr;
+  long number = std::strtol(value.c_str(), &end, 10);
+  bool whole = !value.empty() && *end == '\0' && number >= INT_MIN && number <= INT_MAX;
+  if (whole) prefs.setInt(key, static_cast<int>(number));
+  else prefs.setString(key, value);
+  return true;
+}
+
 bool ScriptDriver::execute(const std::string& line, std::string& why) {
   auto args = words(line);
   if (args.empty() || args[0][0] == '#') return true;
@@ -111,6 +125,10 @@ bool ScriptDriver::execute(const std::string& line, std::string& why) {
   if (cmd == "expect-pref") {
     if (args.size() < 3) return why = "expect-pref needs KEY VALUE", false;
     return expectPref(args[1], rest(line, 2), why);
+  }
+  if (cmd == "set-pref") {
+    if (args.size() < 3) return why = "set-pref needs KEY VALUE", false;
+    return setPref(args[1], rest(line, 2));
   }
   if (cmd == "expect-active" || cmd == "expect-inactive") {
     if (args.size() != 2) return why = cmd + " needs a node path", false;

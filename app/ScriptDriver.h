@@ -25,6 +25,7 @@ class ScriptDriver {
  private:
   bool tap(const std::vector<std::string>& args, std::string& why);
   bool expectPref(const std::string& key, const std::string& value, std::string& why);
+  bool setPref(const std::string& key, const std::string& value);
   void wait(double seconds);
 
   Program& program_;
