@@ -39,6 +39,23 @@ TEST_F(LevelConversationTest, TheOpeningConversationPlaysOncePerInstallThenItsAn
   EXPECT_TRUE(again->find("anim")->activeSelf());  // as the template has it
 }
 
+TEST_F(LevelConversationTest, ALaterLevelsOpeningPlaysOncePerInstallAndAMissingIdIsLogged) {
+  w.enterLevel();
+  w.openPanel("opening", scenePanel("opening", 1, R"(, { "type": "talkLevelOpening", "talkID": 3 })"));
+  w.frame();
+  EXPECT_EQ(w.talking(), 3);
+  EXPECT_EQ(w.prefs().getInt("levelTalk3"), 1);
+  w.endTalk();
+  w.openPanel("openingAgain", scenePanel("openingAgain", 2, R"(, { "type": "talkLevelOpening", "talkID": 3 })"));
+  w.frame();
+  EXPECT_EQ(w.talking(), 0);
+
+  w.openPanel("unnamed", scenePanel("unnamed", 3, R"(, { "type": "talkLevelOpening" })"));
+  w.frame();
+  EXPECT_EQ(w.talking(), 0);
+  EXPECT_TRUE(w.log.contains("talkLevelOpening on unnamed names no conversation"));
+}
+
 TEST_F(LevelConversationTest, AStepEndTalksThenShowsItsAnimationAndTipAndGoesHome) {
   struct Member {
     const char* type;
