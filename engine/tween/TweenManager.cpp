@@ -147,11 +147,15 @@ void TweenManager::finish(uint32_t slot, bool complete, bool runCallbacks) {
   if (allowed && onKill) onKill();
 }
 
+// The node's tweens are listed before any is finished: finishing one outside an update takes it
+// out of the active list, and its callbacks may start new tweens in freed slots, so walking the
+// list while finishing would skip some and could finish a newcomer.
 void TweenManager::killAll(const Node* node, bool complete) {
-  for (size_t i = 0; i < active_.size(); ++i) {
-    uint32_t slot = active_[i];
-    if (slots_[slot].live && slots_[slot].node.get() == node) finish(slot, complete, true);
-  }
+  std::vector<std::pair<uint32_t, uint32_t>> doomed;  // slot, generation
+  for (uint32_t slot : active_)
+    if (slots_[slot].live && slots_[slot].node.get() == node) doomed.emplace_back(slot, slots_[slot].gen);
+  for (auto [slot, gen] : doomed)
+    if (data(slot, gen)) finish(slot, complete, true);
 }
 
 void TweenManager::update(float dt) {

@@ -76,11 +76,18 @@ TEST_F(TweenTest, DelayedTweenTakesItsStartValueWhenItBegins) {
   EXPECT_LT(node->rect.position.x, 100);
 }
 
-TEST_F(TweenTest, KillAllCompletesOnRequest) {
+TEST_F(TweenTest, KillAllEndsEveryTweenOfTheNodeAndNoneStartedByItsCallbacks) {
+  ed::Node* other = world.createNode("other");
+  world.tweens().moveX(other, 5, 1.0f);
   world.tweens().moveX(node, 30, 1.0f);
+  world.tweens().scale(node, 2.0f, 1.0f);
+  ed::Tween fresh;
+  world.tweens().moveY(node, 40, 1.0f).onComplete([&] { fresh = world.tweens().rotate(node, 90, 1.0f); });
   world.tweens().killAll(node, true);
-  EXPECT_FLOAT_EQ(node->rect.position.x, 30);
-  EXPECT_EQ(world.tweens().activeCount(), 0u);
+  EXPECT_EQ(node->rect.position, (ed::Vec2{30, 40}));
+  EXPECT_EQ(node->rect.scale, (ed::Vec2{2, 2}));
+  EXPECT_TRUE(fresh.alive()) << "a tween a callback starts is not killed with the others";
+  EXPECT_EQ(world.tweens().activeCount(), 2u);
 }
 
 }  // namespace
