@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameManager.h"
+#include "game/core/LogManager.h"
 #include "game/core/SettingManager.h"
 #include "game/monetization/ADManager.h"
 #include "game/monetization/AdvertisementManager.h"
@@ -66,10 +67,10 @@ ed::Routine gameSceneManager::playMusicAfterASecond() {
   if (auto* audio = audioManager::GetInstance()) audio->PlayMainMuisc("music/mainMusic");
 }
 
-void gameSceneManager::onDisable() { Log::info("gameSceneManager:OnDisable"); }
+void gameSceneManager::onDisable() { LogManager::Instance().Log("gameSceneManager:OnDisable"); }
 
 void gameSceneManager::onDestroy() {
-  Log::info("gameSceneManager:OnDestroy");
+  LogManager::Instance().Log("gameSceneManager:OnDestroy");
   stopWatchingIdlePointer();
   if (IsFirstInGameScene()) SetIsFirstInGameScene();
 }
@@ -125,7 +126,7 @@ void gameSceneManager::onHintReminderDue(int id) {
   // Not tied to this scene: the cool-down must end even when the player leaves the level first.
   timerManager::GetInstance()->addTimer(interval, [](int, const std::any&) {
     canShowTiptip = true;
-    Log::info("恢复显示tiptip");
+    LogManager::Instance().Log("恢复显示tiptip");
   });
 }
 
@@ -192,7 +193,7 @@ void gameSceneManager::restartIdleTimer() {
   auto* timers = timerManager::GetInstance();
   if (downMouseID != -1) timers->cancelTimer(downMouseID);
   downMouseID = timers->addTimer(this, float(idleAdvertSeconds()), [this](int, const std::any&) {
-    Log::info("real show inter");
+    LogManager::Instance().Log("real show inter");
     showIdleInterstitial();
   });
 }

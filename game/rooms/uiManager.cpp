@@ -17,6 +17,7 @@
 #include "game/content/ShowText.h"
 #include "game/core/GameInfoDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LogManager.h"
 #include "game/core/SettingManager.h"
 #include "game/monetization/ADManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
@@ -351,7 +352,7 @@ void uiManager::advertNotReady() {
 void uiManager::showInventory() { OverlayKit::toggleBar(*this, {itemRootShow, btn_huiqu, beibao, openBeibao}); }
 
 void uiManager::ShowTiptip() {
-  Log::info("显示Tiptip");
+  LogManager::Instance().Log("显示Tiptip");
   show(btn_Tiptip, true);
   SettingManager* settings = SettingManager::Instance();
   TiptipSettingSCOB* reminder = settings ? settings->提示查看提示配置.get() : nullptr;
@@ -359,7 +360,7 @@ void uiManager::ShowTiptip() {
 }
 
 void uiManager::HideTiptip() {
-  Log::info("隐藏Tiptip");
+  LogManager::Instance().Log("隐藏Tiptip");
   show(btn_Tiptip, false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/TemplateLoader.h"
 #include "game/core/GameManager.h"
+#include "game/core/LogManager.h"
 #include "game/core/SettingManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
 #include "gtest/gtest.h"
@@ -79,15 +80,16 @@ TEST(GameSceneManager, TheReminderShowsAfterAStayAndRestsForTheInterval) {
   EXPECT_FALSE(s.reminderShown()) << "never while panels follow each other";
   s.w.run(3.1);
   EXPECT_TRUE(s.reminderShown());
-  EXPECT_TRUE(s.w.log.contains("显示Tiptip"));
+  EXPECT_TRUE(s.w.log.contains(LogManager::prefix + "显示Tiptip"));
   s.w.run(3.1);
   EXPECT_FALSE(s.reminderShown()) << "it hides itself after the display time";
+  EXPECT_TRUE(s.w.log.contains(LogManager::prefix + "隐藏Tiptip"));
 
   s.openings(1);
   s.w.run(6);
   EXPECT_FALSE(s.reminderShown()) << "resting: nothing was scheduled";
   s.w.run(12);
-  EXPECT_TRUE(s.w.log.contains("恢复显示tiptip"));
+  EXPECT_TRUE(s.w.log.contains(LogManager::prefix + "恢复显示tiptip"));
   s.openings(1);
   s.w.run(5.1);
   EXPECT_TRUE(s.reminderShown());
@@ -99,6 +101,8 @@ TEST(GameSceneManager, EntryVideoAfterTheFirstVisitAndNoLevelForTheHomeMarker) {
     s.w.enterLevel();
     EXPECT_EQ(s.w.log.count("call reward video"), 0) << "the first visit";
     s.w.world.destroyImmediate(gameSceneManager::instance->node());
+    EXPECT_TRUE(s.w.log.contains(LogManager::prefix + "gameSceneManager:OnDisable"));
+    EXPECT_TRUE(s.w.log.contains(LogManager::prefix + "gameSceneManager:OnDestroy"));
     EXPECT_EQ(s.w.prefs().getInt(gameSceneManager::kFirstInGameSceneKey, 1), 0);
     s.w.world.createNode("gameSceneManager")->addComponent<gameSceneManager>();
     s.w.frame();
@@ -127,7 +131,7 @@ TEST(GameSceneManager, AnUntouchedScreenShowsAnInterstitialDirectly) {
   s.w.run(29);
   EXPECT_FALSE(s.w.log.contains("real show inter")) << "each touch starts the wait again";
   s.w.run(1.1);
-  EXPECT_EQ(s.w.log.count("real show inter"), 1);
+  EXPECT_EQ(s.w.log.count(LogManager::prefix + "real show inter"), 1);
 }
 
 TEST(GameSceneManager, UsingAnItemClearsTheSelectionAndDropsOneOccurrence) {
