@@ -19,7 +19,6 @@ class TapSequence {
   // The next tapped DIGIT. Completed leaves the position on the last digit, so tapping it again
   // completes again (for a completion that could not yet go through).
   Result tap(int digit);
-  void restart() { index_ = 0; }
 
  private:
   bool expects(int digit) const;

@@ -12,11 +12,9 @@ void click_by_one_by::describe(ed::ClassBuilder<click_by_one_by>& c) {
 }
 ED_REGISTER(click_by_one_by, "baseGuizi");
 
-// A keypad opened again is a fresh try, as the player expects of a lock.
-void click_by_one_by::onEnable() {
-  st.restart();
-  PuzzleOverlay::show(*this);
-}
+// The place in the sequence lives as long as the node: closing and opening the keypad again does
+// not make a player who got half way start over.
+void click_by_one_by::onEnable() { PuzzleOverlay::show(*this); }
 
 void click_by_one_by::start() {
   baseGuizi::start();

@@ -1,7 +1,7 @@
 #pragma once
 // The tap-sequence overlay: digit keys "0" … "9" two levels below it (each with a btnClick relay
 // that calls Click1 here) must be tapped in the order of Answerstr ("3,1,4"). A wrong digit starts
-// the sequence again, and so does every new showing; the last digit completes through the base's
+// the sequence again; hiding and showing keeps the place reached; the last digit completes through the base's
 // recipe once the preconditions hold. A tap on the backdrop closes the overlay.
 #include <string>
 

@@ -182,7 +182,7 @@ TEST(TapSequencePuzzleTest, TheRightDigitsReportAfterTheLastAndAWrongDigitStarts
   EXPECT_EQ(*reports, 1);
 }
 
-TEST(TapSequencePuzzleTest, ShowingTheKeypadAgainStartsTheSequenceAgain) {
+TEST(TapSequencePuzzleTest, TheKeypadKeepsItsPlaceInTheSequenceWhileItIsHiddenAndShownAgain) {
   PuzzleWorld w;
   ed::Node* puzzle = w.place(keypad("click_by_one_by", R"(, "Answerstr": "3,1,4")"));
   int* reports = w.countReports(puzzle);
@@ -194,7 +194,7 @@ TEST(TapSequencePuzzleTest, ShowingTheKeypadAgainStartsTheSequenceAgain) {
   w.run(0.5);
   w.tap(puzzle, "keys/4");
   w.run(0.15);
-  EXPECT_EQ(*reports, 0);
+  EXPECT_EQ(*reports, 1) << "3 and 1 were tapped before it was hidden";
   w.taps->tapAt({60, 60});  // the backdrop closes it
   w.run(0.5);
   EXPECT_FALSE(puzzle->activeSelf());
