@@ -14,6 +14,7 @@ class langChange {
   static std::string GetstoreDetil2();
   static std::string GetstoreDetil3();
   static std::string GetstoreDetil4();
+  static std::string GetNoHintPack();  // the store's this-level button where no pack sells the level's hints
   static std::string GetEvaluateDetil1();
   static std::string GetEvaluateDetil2();
   static std::string GetWhellSurfNoTime();

@@ -128,6 +128,7 @@ void GameConnections::removeBannerLock(ed::Component* owner) {
 void GameConnections::buyProduct(const std::string& productId) {
   PurchaseManager::GetInstance()->Buyproduct(productId);
 }
+std::string GameConnections::hintProductFor(int hintSet) { return PurchaseManager::hintProductFor(hintSet); }
 void GameConnections::startAdLevelDownload(ed::Component* gameManager) {
   AdLevelConfig::Of(gameManager)->StartDownload();
 }

@@ -42,6 +42,7 @@ class GameConnections {
   static void addBannerLock(ed::Component* owner);
   static void removeBannerLock(ed::Component* owner);
   static void buyProduct(const std::string& productId);
+  static std::string hintProductFor(int hintSet);  // PurchaseManager::hintProductFor
   static void startAdLevelDownload(ed::Component* gameManager);
   static void useChineseAdLevels(ed::Component* gameManager);
 };

@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/log/Log.h"
@@ -90,7 +92,8 @@ void GameManager::passLevel(int level) {
   GameConnections::showRewardedVideo();
 }
 
-int GameManager::GetCurLevel() { return prefs().getInt("curLevel", 1); }
+// A stored level below the first (a damaged or hand-edited save) would send Play home forever.
+int GameManager::GetCurLevel() { return std::max(prefs().getInt("curLevel", 1), 1); }
 void GameManager::SetCurLevel(int level) { prefs().setInt("curLevel", level); }
 int GameManager::GetIsPassOver() { return prefs().getInt("IsPassOver", 0); }
 void GameManager::SetIsPassOver() { prefs().setInt("IsPassOver", 1); }
@@ -192,7 +195,18 @@ void GameManager::startPurchase(const std::string& productId) {
 }
 
 void GameManager::BuyProduct(const std::string& productName) { startPurchase(productName); }
-void GameManager::buyHelp() { startPurchase(payTipName_head + num(cur_level)); }
+// The pack bought is the one that unlocks the hint set in use, which in level 1's later stages
+// and from level 5 on is not the level's number.
+void GameManager::buyHelp() {
+  std::string product = hintProduct();
+  if (product.empty()) {
+    ed::Log::warning("no hint pack unlocks hint set " + num(hintSet()) + "; nothing bought");
+    return;
+  }
+  startPurchase(product);
+}
+
+std::string GameManager::hintProduct() { return GameConnections::hintProductFor(hintSet()); }
 void GameManager::buyAllHelp() { startPurchase("kiwa3_rond_alltips"); }
 void GameManager::buyCoins() { startPurchase("kiwa3_rond_coins"); }
 void GameManager::BuyAD() { GetInstance()->startPurchase("kiwa3_rond_ad"); }

@@ -88,6 +88,7 @@ class GameManager : public ed::Component {
   // ---- purchases and adverts
   void BuyProduct(const std::string& productName);
   void buyHelp();
+  static std::string hintProduct();  // the pack for the hint set in use; empty when none sells it
   void buyAllHelp();
   void buyCoins();
   static void BuyAD();

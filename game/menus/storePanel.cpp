@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/content/langChange.h"
 #include "game/core/GameManager.h"
@@ -30,6 +31,7 @@ void storePanel::start() {
   for (ed::Node* button : {btn1.get(), btn2.get(), btn_remove_ad.get(), btn_coins.get(), close_btn1.get()})
     PanelKit::bindByName(this, button, "onClick");
   if (GameManager::storeInitOk) showPrices();
+  offerCurrentLevel();
   PanelKit::setText(detil1.get(), langChange::GetstoreDetil1());
   PanelKit::setText(detil2.get(), langChange::GetstoreDetil2());
   PanelKit::setText(detil3.get(), langChange::GetstoreDetil3());
@@ -39,17 +41,26 @@ void storePanel::start() {
 void storePanel::showPrices() {
   const struct {
     ed::Ref<ed::Text>* label;
-    const char* product;
-  } prices[] = {{&priceText1, "kiwa3_rond_tips2"},
+    std::string product;
+  } prices[] = {{&priceText1, GameManager::hintProduct()},
                 {&priceText2, "kiwa3_rond_alltips"},
                 {&priceText3, "kiwa3_rond_ad"},
                 {&priceText4, "kiwa3_rond_coins"}};
   int n = 1;
   for (const auto& p : prices) {
-    std::string price = PanelKit::price(p.product);
+    std::string price = p.product.empty() ? langChange::GetNoHintPack() : PanelKit::price(p.product);
     PanelKit::setText(p.label->get(), price);
     ed::Log::info("price" + std::to_string(n++) + ":" + price);
   }
+}
+
+// No pack sells the hints of this level (level 5, the first stage of level 1): the button says
+// so and takes no tap, rather than starting a purchase that cannot succeed.
+void storePanel::offerCurrentLevel() {
+  if (!GameManager::hintProduct().empty()) return;
+  if (ed::Node* button = btn1.get())
+    if (auto* b = button->getComponent<ed::Button>()) b->setInteractable(false);  // drawn dimmed
+  PanelKit::setText(priceText1.get(), langChange::GetNoHintPack());
 }
 
 void storePanel::onClick(ed::Node* node) {
@@ -57,6 +68,10 @@ void storePanel::onClick(ed::Node* node) {
   PanelKit::buttonSound();
   isClick = true;
   GameManager* game = GameManager::GetInstance();
+  if (node == btn1.get() && GameManager::hintProduct().empty()) {
+    isClick = false;
+    return;
+  }
   if (node == btn1.get())
     game->buyHelp();
   else if (node == btn2.get())

@@ -27,4 +27,5 @@ class storePanel : public ed::Component {
 
  private:
   void showPrices();
+  void offerCurrentLevel();
 };

@@ -69,6 +69,13 @@ ED_RESET_HOOK([] {
 void PurchaseManager::describe(ed::ClassBuilder<PurchaseManager>&) {}
 ED_REGISTER(PurchaseManager, "");
 
+std::string PurchaseManager::hintProductFor(int set) {
+  std::string key = "allTips" + std::to_string(set);
+  for (const auto& [product, grant] : hintGrants())
+    if (grant == key) return product;
+  return {};
+}
+
 PurchaseManager* PurchaseManager::GetInstance() {
   if (PurchaseManager* live = Instance.get()) return live;
   ed::World& world = ed::World::current();

@@ -38,6 +38,10 @@ class PurchaseManager : public ed::Component {
   static void describe(ed::ClassBuilder<PurchaseManager>& c);
   void awake() override;
 
+  // The hint product whose grant is hint set SET ("kiwa3_rond_tips5" for set 6); empty when no
+  // product grants that set (sets 1 and 5).
+  static std::string hintProductFor(int set);
+
   std::string GetPrice(const std::string& productName);
   void Buyproduct(const std::string& productName);
   void Restore();

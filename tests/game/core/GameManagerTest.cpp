@@ -63,6 +63,13 @@ TEST_F(GameManagerTest, LoadingALevelAboveTheLastFinishesTheGame) {
   EXPECT_EQ(gm->GetIsPassOver(), 1);  // stays finished
 }
 
+TEST_F(GameManagerTest, AStoredLevelBelowTheFirstPlaysLevelOne) {
+  for (int stored : {0, -4}) {
+    w.prefs().setInt("curLevel", stored);
+    EXPECT_EQ(gm->GetCurLevel(), 1) << stored;
+  }
+}
+
 TEST_F(GameManagerTest, HintSetFollowsTheStageOfLevelOne) {
   struct Case {
     int level, step, set;

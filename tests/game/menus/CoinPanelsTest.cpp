@@ -32,6 +32,34 @@ TEST_F(CoinPanels, TheStoreTakesOneTapAndCloses) {
   EXPECT_EQ(w.log.count("kiwa3_rond_tips"), 0);
 }
 
+// The this-level button buys the pack that unlocks the hint set in use; where no pack does, it
+// says so and a tap buys nothing.
+TEST(CoinPanelsStore, TheStoreSellsThePackOfTheHintSetInUse) {
+  const struct {
+    int level, step;
+    const char* product;  // "" where none sells the set
+  } cases[] = {{1, 1, ""}, {1, 2, "kiwa3_rond_tips8"}, {1, 3, "kiwa3_rond_tips9"}, {2, 1, "kiwa3_rond_tips2"},
+               {5, 1, ""}, {6, 1, "kiwa3_rond_tips5"}, {8, 1, "kiwa3_rond_tips7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.step));
+    MenuWorld world;
+    GameManager::cur_level = c.level;
+    GameManager::SetLevel1Step(c.step);
+    ed::Ref<ed::Node> store = world.open("Prefabs/public/storePanel", world.uiRoot());
+    world.run(0.5);
+    ASSERT_TRUE(world.tap(store.get(), "root/curLevel_btn"));
+    world.run(0.5);
+    if (*c.product) {
+      EXPECT_FALSE(store);
+      EXPECT_EQ(world.log.count(c.product), 1);
+    } else {
+      EXPECT_TRUE(store) << "a tap that can buy nothing leaves the store open";
+      EXPECT_EQ(world.label(store.get(), "root/curLevel_btn/Text"), langChange::GetNoHintPack());
+      EXPECT_EQ(world.log.count("kiwa3_rond_tips"), 0);
+    }
+  }
+}
+
 TEST_F(CoinPanels, TheCoinShopExplainsAndCloses) {
   ed::Ref<ed::Node> shop = w.open("Prefabs/public/shopPanel", w.uiRoot());
   w.run(0.5);
