@@ -10,11 +10,27 @@
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/SimulatedStore.h"
 #include "game/content/TablesCommand.h"
 
 namespace ed::app {
 namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh start in a directory the player named: the game's own saved files go, nothing else in
+// the directory is touched (it may be any folder).
+void forgetSavedData(const std::string& dir) {
+  std::string prefs = Preferences::kFileName;
+  std::error_code ec;
+  for (const std::string& name : {prefs, prefs + "-wal", prefs + "-shm", prefs + "-journal",
+                                  std::string(sdk::SimulatedStore::kOwnedFileName)})
+    fs::remove(fs::path(dir) / name, ec);
+}
+
+}  // namespace
 
 Program::Program(int argc, char** argv) : settings_(Settings::parse(argc, argv)), argc_(argc), argv_(argv) {}
 Program::~Program() { stopWorld(); }
@@ -40,9 +56,12 @@ int Program::run() {
 }
 
 int Program::runGame() {
-  if (settings_.freshData) {
+  bool scratchData = settings_.freshData && !settings_.dataDirGiven;
+  if (scratchData) {
     std::random_device rd;
     settings_.dataDir = (fs::temp_directory_path() / ("eightdoors-" + std::to_string(rd()))).string();
+  } else if (settings_.freshData) {
+    forgetSavedData(settings_.dataDir);
   }
   std::error_code ec;
   fs::create_directories(settings_.dataDir, ec);
@@ -64,7 +83,7 @@ int Program::runGame() {
       if (!frame()) break;
   }
   stopWorld();
-  if (settings_.freshData) fs::remove_all(settings_.dataDir, ec);
+  if (scratchData) fs::remove_all(settings_.dataDir, ec);
   return status;
 }
 

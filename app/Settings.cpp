@@ -44,7 +44,10 @@ Settings Settings::parse(int argc, char** argv) {
     else if (a == "--offline") s.offline = true;
     else if (a == "--script") s.scriptFile = value(a).value_or("");
     else if (a == "--record") s.recordFile = value(a).value_or("");
-    else if (a == "--data-dir") s.dataDir = value(a).value_or("");
+    else if (a == "--data-dir") {
+      s.dataDir = value(a).value_or("");
+      s.dataDirGiven = true;
+    }
     else if (a == "--assets") s.assetsDir = value(a).value_or("");
     else if (a == "--scene") s.scene = value(a).value_or("home");
     else if (a == "--lang") s.lang = value(a).value_or("");

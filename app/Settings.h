@@ -13,7 +13,9 @@ struct Settings {
   std::string scriptFile;       // "-" for standard input
   std::string recordFile;
   std::string dataDir;          // default: $XDG_DATA_HOME/eightdoors
-  bool freshData = false;       // a new empty data directory (walkthrough tests)
+  bool dataDirGiven = false;    // --data-dir was on the command line
+  bool freshData = false;       // start with no saved data: in --data-dir when given (kept), else in a
+                                // scratch directory removed at the end (walkthrough tests)
   std::string assetsDir;
   std::string scene = "home";
   long frames = -1;             // headless: stop after N frames
