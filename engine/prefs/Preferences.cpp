@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -16,8 +18,6 @@
 
 namespace ed {
 namespace {
-
-constexpr const char* kFileName = "prefs.sqlite3";
 
 // Plain two-column table: `sqlite3 prefs.sqlite3 'select * from prefs'` reads like the
 // player's progress. The value column has no declared type, so SQLite keeps each value's own
@@ -57,10 +57,10 @@ std::string timestamp() {
   return text;
 }
 
-// A free name for the damaged file: prefs.sqlite3.corrupt-<time>, with a counter when the
-// same second already left one behind.
-std::string asideName(const std::string& file) {
-  std::string base = file + ".corrupt-" + timestamp();
+// A free name for a file put aside: prefs.sqlite3.<why>-<time> ("corrupt", "orphan"), with a
+// counter when the same second already left one behind.
+std::string asideName(const std::string& file, const char* why) {
+  std::string base = file + "." + why + "-" + timestamp();
   std::string name = base;
   for (int n = 2; exists(name) || exists(name + "-wal") || exists(name + "-shm"); ++n)
     name = base + "-" + std::to_string(n);
@@ -92,6 +92,41 @@ bool looksUsable(const std::string& file, std::string& why, bool& unavailable) {
     return false;
   }
   return true;
+}
+
+uint32_t bigEndian32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// The latest copy of page 1 in a write-ahead log: a log header (32 bytes: magic, version, page
+// size, …) then frames of a 24-byte header (page number first) and one page. Empty when the log
+// holds no page 1 or is not a log.
+std::string firstPageOfLog(const std::string& log) {
+  std::ifstream in(log, std::ios::binary);
+  unsigned char header[32];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  uint32_t magic = bigEndian32(header), pageSize = bigEndian32(header + 8);
+  bool sized = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+  if ((magic & 0xfffffffe) != 0x377f0682 || !sized) return {};
+  std::string page, latest;
+  unsigned char frame[24];
+  page.resize(pageSize);
+  while (in.read(reinterpret_cast<char*>(frame), sizeof frame) && in.read(page.data(), pageSize))
+    if (bigEndian32(frame) == 1) latest = page;
+  return latest;
+}
+
+// A file name as an SQLite URI path: only the characters that URIs give a meaning are escaped.
+std::string uriPath(const std::string& file) {
+  std::string out = "file:";
+  for (char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 bool isDamage(int code) {
@@ -129,7 +164,7 @@ Preferences::Preferences(const std::string& dataDir)
 }
 
 Preferences::~Preferences() {
-  if (unsavedCount() > 0 && !writeUnsaved())
+  if (!readOnly_ && unsavedCount() > 0 && !writeUnsaved())
     Log::error("Preferences: " + std::to_string(unsavedCount()) +
                " changes could not be saved before closing: " + lastError());
   problemsOver();
@@ -152,9 +187,16 @@ bool Preferences::open() {
                "; progress is not saved this run");
     return false;
   }
+  std::vector<std::pair<std::string, Value>> adopted;
+  if (!exists(path_) && sizeOf(path_ + "-wal") > 0) adopted = adoptOrphanLog();
   switch (openFile(path_, why)) {
-    case Opening::Ok: return true;
+    case Opening::Ok: return writeAdopted(adopted);
     case Opening::Unavailable:
+      if (exists(path_) && openReadOnly()) {
+        Log::error("Preferences: " + path_ + " can be read but not written (" + why +
+                   "); progress is shown, but changes are not saved this run");
+        return true;
+      }
       Log::error("Preferences: could not open " + path_ + ": " + why + "; progress is not saved this run");
       return false;
     case Opening::Damaged: break;
@@ -183,24 +225,10 @@ Preferences::Opening Preferences::openFile(const std::string& file, std::string&
   // Until the file has passed the checks, closing it must not fold the log into it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // quick_check is the first read of the file: garbage, a truncated copy or a damaged page
-  // shows up here, before the game has read anything from it.
-  sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(check);
-  std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
-  sqlite3_finalize(check);
-  if (rc != SQLITE_ROW) return fail(Opening::Unavailable);
-  if (verdict != "ok") {
-    closeDatabase();
-    why = "integrity check failed: " + verdict;
-    return Opening::Damaged;
-  }
-
   // Nothing is changed in a file (not even its journal mode) before it is known to be ours.
-  if (!checkSchema(why)) {
+  if (Opening checked = verify(why); checked != Opening::Ok) {
     closeDatabase();
-    return Opening::Damaged;
+    return checked;
   }
   // WAL with synchronous=NORMAL: a commit is one append to the log, and a process killed right
   // after it still finds the entry; only a power cut can take back the very last commits.
@@ -213,20 +241,91 @@ Preferences::Opening Preferences::openFile(const std::string& file, std::string&
   return Opening::Ok;
 }
 
-// A "prefs" table of another shape is not ours to write into.
+// quick_check is the first read of the file: garbage, a truncated copy or a damaged page shows
+// up here, before the game has read anything from it. Then the table must be ours.
+Preferences::Opening Preferences::verify(std::string& why) {
+  sqlite3_stmt* check = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(check);
+  std::string verdict = rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+  sqlite3_finalize(check);
+  if (rc != SQLITE_ROW) {
+    why = sqlite3_errmsg(db_);
+    return isDamage(sqlite3_extended_errcode(db_)) ? Opening::Damaged : Opening::Unavailable;
+  }
+  if (verdict != "ok") {
+    why = "integrity check failed: " + verdict;
+    return Opening::Damaged;
+  }
+  return checkSchema(why) ? Opening::Ok : Opening::Damaged;
+}
+
+// A file the game may read but not write (a read-only directory or file): the progress in it is
+// shown and changes live in memory only. A store in WAL mode needs its index file to be read;
+// where that cannot be made, the file is read as it stands on disk.
+bool Preferences::openReadOnly() {
+  for (const char* query : {"", "?immutable=1"}) {
+    std::string why;
+    int rc = sqlite3_open_v2((uriPath(path_) + query).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK && verify(why) == Opening::Ok && prepareStatements(why)) {
+      readOnly_ = true;
+      return true;
+    }
+    closeDatabase();
+  }
+  return false;
+}
+
+// A log without its main file (the main file deleted or lost while the log was kept) still holds
+// every entry committed since the last checkpoint, but SQLite deletes such a log when it creates
+// the new main file. So the log is moved aside first, given a main file made from its own latest
+// first page so that it opens, and its entries are read to go into the new store.
+std::vector<std::pair<std::string, Preferences::Value>> Preferences::adoptOrphanLog() {
+  std::string aside = asideName(path_, "orphan");
+  std::error_code ec;
+  std::filesystem::rename(path_ + "-wal", aside + "-wal", ec);
+  if (ec) {
+    Log::error("Preferences: found the log of " + path_ + " without its main file and could not move it aside (" +
+               ec.message() + "); it may be lost");
+    return {};
+  }
+  std::filesystem::remove(path_ + "-shm", ec);  // derived from the log, rebuilt on opening
+  std::vector<std::pair<std::string, Value>> entries;
+  std::string page = firstPageOfLog(aside + "-wal");
+  sqlite3* db = nullptr;
+  if (!page.empty() && std::ofstream(aside, std::ios::binary).write(page.data(), std::streamsize(page.size())) &&
+      sqlite3_open_v2(aside.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // the kept log stays as found
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK)
+      while (sqlite3_step(rows) == SQLITE_ROW) entries.emplace_back(readRow(rows));
+    sqlite3_finalize(rows);
+  }
+  sqlite3_close(db);
+  Log::error("Preferences: found the log of " + path_ + " without its main file; kept it at " + aside + "-wal, " +
+             std::to_string(entries.size()) + " entries recovered from it");
+  return entries;
+}
+
+bool Preferences::writeAdopted(const std::vector<std::pair<std::string, Value>>& entries) {
+  for (const auto& [key, value] : entries) unsaved_.insert_or_assign(key, value);
+  return entries.empty() || writeUnsaved();
+}
+
+// A "prefs" table of another shape is not ours to write into: a typed key or value column would
+// turn the text "12" into a number (or the other way round) and mix up the two kinds of entry.
 bool Preferences::checkSchema(std::string& why) {
   sqlite3_stmt* info = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &info, nullptr) !=
-      SQLITE_OK) {
+  const char* sql = "SELECT name || '/' || pk || '/' || upper(type) FROM pragma_table_info('prefs') ORDER BY cid";
+  if (sqlite3_prepare_v2(db_, sql, -1, &info, nullptr) != SQLITE_OK) {
     why = sqlite3_errmsg(db_);
     return false;
   }
-  std::vector<std::pair<std::string, int>> columns;
-  while (sqlite3_step(info) == SQLITE_ROW)
-    columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)), sqlite3_column_int(info, 1));
+  std::vector<std::string> columns;
+  while (sqlite3_step(info) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
   sqlite3_finalize(info);
-  bool ours = columns.empty() ||
-              (columns.size() == 2 && columns[0] == std::pair<std::string, int>("key", 1) && columns[1].first == "value");
+  bool ours = columns.empty() || columns == std::vector<std::string>{"key/1/TEXT", "value/0/"};
   if (!ours) why = "the table prefs has an unknown layout";
   return ours;
 }
@@ -251,7 +350,7 @@ void Preferences::closeDatabase() {
 // The player's progress may still be in there: rename the file together with its log and
 // index files so that the copy opens as it was, and never delete anything.
 bool Preferences::moveAside(const std::string& why) {
-  std::string aside = asideName(path_);
+  std::string aside = asideName(path_, "corrupt");
   std::error_code ec;
   std::filesystem::rename(path_, aside, ec);
   if (ec) {
@@ -307,23 +406,33 @@ std::optional<Preferences::Value> Preferences::readStored(std::string_view key) 
   int rc = sqlite3_step(s);
   std::optional<Value> found;
   if (rc == SQLITE_ROW) {
-    found.emplace();
-    switch (sqlite3_column_type(s, 0)) {
-      case SQLITE_INTEGER:
-        found->kind = Value::Kind::Integer;
-        found->integer = sqlite3_column_int64(s, 0);
-        break;
-      case SQLITE_TEXT:
-        found->kind = Value::Kind::Text;
-        found->text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), size_t(sqlite3_column_bytes(s, 0)));
-        break;
-      default: break;  // a value of another type, typed in by hand: neither kind of entry
-    }
+    found = readValue(s, 0);
   } else if (rc != SQLITE_DONE) {
     report("Preferences: could not read " + quoted(key) + ": " + lastError());
   }
   sqlite3_reset(s);
   return found;
+}
+
+Preferences::Value Preferences::readValue(sqlite3_stmt* s, int column) {
+  Value v;
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER:
+      v.kind = Value::Kind::Integer;
+      v.integer = sqlite3_column_int64(s, column);
+      break;
+    case SQLITE_TEXT:
+      v.kind = Value::Kind::Text;
+      v.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, column)), size_t(sqlite3_column_bytes(s, column)));
+      break;
+    default: break;  // a value of another type, typed in by hand: neither kind of entry
+  }
+  return v;
+}
+
+std::pair<std::string, Preferences::Value> Preferences::readRow(sqlite3_stmt* s) {
+  const unsigned char* key = sqlite3_column_text(s, 0);
+  return {key ? reinterpret_cast<const char*>(key) : "", readValue(s, 1)};
 }
 
 // ---- writing -------------------------------------------------------------------------------
@@ -339,6 +448,10 @@ void Preferences::setString(std::string_view key, std::string_view value) {
 void Preferences::deleteKey(std::string_view key) { save(key, Value{Value::Kind::Deleted, 0, {}}); }
 
 void Preferences::save(std::string_view key, Value value) {
+  if (readOnly_) {
+    unsaved_.insert_or_assign(std::string(key), std::move(value));
+    return;
+  }
   if (unsaved_.empty() && !unsavedDeleteAll_) {
     if (writeNow(key, value)) {
       problemsOver();
@@ -353,6 +466,11 @@ void Preferences::save(std::string_view key, Value value) {
 }
 
 void Preferences::deleteAll() {
+  if (readOnly_) {
+    unsaved_.clear();
+    unsavedDeleteAll_ = true;
+    return;
+  }
   if (unsaved_.empty() && !unsavedDeleteAll_ && deleteAllNow()) {
     problemsOver();
     return;

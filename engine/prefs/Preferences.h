@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +20,8 @@ namespace ed {
 
 class Preferences {
  public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
   // Opens (or creates) DIR/prefs.sqlite3. An unreadable or corrupt file is renamed aside with a
   // timestamp, one error is logged and the store starts empty. An empty dir means in-memory.
   explicit Preferences(const std::string& dataDir);
@@ -52,13 +56,19 @@ class Preferences {
 
   bool open();
   Opening openFile(const std::string& file, std::string& why);
+  Opening verify(std::string& why);
   bool checkSchema(std::string& why);
+  bool openReadOnly();
   bool prepareStatements(std::string& why);
   void closeDatabase();
   bool moveAside(const std::string& why);
+  std::vector<std::pair<std::string, Value>> adoptOrphanLog();
+  bool writeAdopted(const std::vector<std::pair<std::string, Value>>& entries);
 
   std::optional<Value> lookup(std::string_view key) const;
   std::optional<Value> readStored(std::string_view key) const;
+  static Value readValue(sqlite3_stmt* s, int column);
+  static std::pair<std::string, Value> readRow(sqlite3_stmt* s);
   void save(std::string_view key, Value value);
   bool writeNow(std::string_view key, const Value& value);
   bool deleteAllNow();
@@ -71,6 +81,7 @@ class Preferences {
   std::string path_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> st_;
+  bool readOnly_ = false;  // the file could be read but not written: changes live in memory only
 
   // Failed writes answer reads from here, so the running game stays consistent with itself;
   // every later write first tries to get them onto disk again.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/log/Log.h"
@@ -167,6 +169,11 @@ TEST_F(PreferencesFile, AnUnusableFileIsMovedAsideWithOneErrorAndTheStoreStartsE
          RawDb db(f);
          db.exec("CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('x', 1.5)");
        }},
+      {"prefs table with an integer key",
+       [](const fs::path& f) {
+         RawDb db(f);
+         db.exec("CREATE TABLE prefs(key INTEGER PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES(5, 1)");
+       }},
       {"damaged page",
        [](const fs::path& f) {
          {
@@ -274,19 +281,94 @@ TEST_F(PreferencesFile, AFailedDeleteAllHidesEverythingAndIsRedoneLater) {
   EXPECT_EQ(raw.rows("SELECT key, value FROM prefs"), "b|5\n");
 }
 
+// Runs CHECK (which answers what went wrong, or "") as a user whom file permissions bind: this
+// user, or, for root (as in CI), a forked child that has given up root for "nobody".
+std::string asPlayer(const std::function<std::string()>& check) {
+  if (geteuid() != 0) return check();
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string failed = setgid(65534) == 0 && setuid(65534) == 0 ? check() : "could not become nobody";
+    ssize_t written = write(pipeEnds[1], failed.data(), failed.size());
+    _exit(written == ssize_t(failed.size()) ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  std::string failed;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) failed.append(buffer, size_t(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? failed : "the check did not finish: " + failed;
+}
+
 TEST_F(PreferencesFile, AReadOnlyDirectoryIsLoggedAndTheGameGoesOn) {
   chmod(dir_.c_str(), 0555);
-  if (std::ofstream(dir_ / "probe")) {
-    GTEST_SKIP() << "permissions are not enforced for this user (root)";
+  EXPECT_EQ(asPlayer([&]() -> std::string {
+              LogCapture log;
+              Preferences prefs(dir_.string());
+              if (!log.contains("could not open")) return "the failed opening was not logged";
+              prefs.setInt("cur_level", 2);
+              prefs.setInt("cur_level", 2);
+              prefs.setString("inventory", "rope");
+              if (log.count("could not save") != 2) return "each failed key is not logged once";
+              if (prefs.getInt("cur_level") != 2 || prefs.getString("inventory") != "rope") return "the game lost its own changes";
+              return fs::exists(file()) ? "a file appeared" : "";
+            }),
+            "");
+}
+
+// The player's progress is there and readable, only the directory cannot be written (a copied
+// save, a locked-down profile): it is shown, and one line says changes will not be saved.
+TEST_F(PreferencesFile, AnIntactFileInAReadOnlyDirectoryIsShownAndChangesStayInMemory) {
+  {
+    Preferences prefs(dir_.string());
+    prefs.setInt("curLevel", 4);
+    prefs.setString("AllGetItemName", "L4_lazhu");
   }
-  LogCapture log;
+  chmod(file().c_str(), 0644);
+  chmod(dir_.c_str(), 0555);
+  std::string before = readFile(file());
+  EXPECT_EQ(asPlayer([&]() -> std::string {
+              LogCapture log;
+              Preferences prefs(dir_.string());
+              if (prefs.getInt("curLevel") != 4 || prefs.getString("AllGetItemName") != "L4_lazhu") return "progress not shown";
+              prefs.setInt("curLevel", 5);
+              prefs.deleteKey("AllGetItemName");
+              prefs.setInt("goldCount", 9);
+              if (prefs.getInt("curLevel") != 5 || prefs.hasKey("AllGetItemName")) return "the game lost its own changes";
+              if (log.errors() != 1 || !log.contains("changes are not saved this run")) return "not said exactly once";
+              return "";
+            }),
+            "");
+  EXPECT_TRUE(readFile(file()) == before);
+}
+
+// A log whose main file is gone still holds the entries committed to it: they come back, and the
+// log itself is kept aside.
+TEST_F(PreferencesFile, ALogWithoutItsMainFileIsKeptAsideAndItsEntriesRecovered) {
+  std::string log;
+  {
+    Preferences prefs(dir_.string());
+    prefs.setInt("curLevel", 6);
+    prefs.setString("AllGetItemName", "L6_suipian1");
+    log = readFile(file().string() + "-wal");  // taken while the store is open, before its checkpoint
+  }
+  ASSERT_GT(log.size(), 32u);
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  writeFile(file().string() + "-wal", log);
+
+  LogCapture capture;
   Preferences prefs(dir_.string());
-  EXPECT_TRUE(log.contains("could not open"));
-  prefs.setInt("cur_level", 2);
-  prefs.setInt("cur_level", 2);
-  prefs.setString("inventory", "rope");
-  EXPECT_EQ(log.count("could not save"), 2);
-  EXPECT_EQ(prefs.getInt("cur_level"), 2);
-  EXPECT_EQ(prefs.getString("inventory"), "rope");
-  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(prefs.getInt("curLevel"), 6);
+  EXPECT_EQ(prefs.getString("AllGetItemName"), "L6_suipian1");
+  EXPECT_TRUE(capture.contains("without its main file; kept it at " + (dir_ / "prefs.sqlite3.orphan-").string()));
+  EXPECT_TRUE(capture.contains("2 entries recovered"));
+  bool kept = false;
+  for (auto& e : fs::directory_iterator(dir_))
+    kept |= e.path().filename().string().starts_with("prefs.sqlite3.orphan-") && e.path().string().ends_with("-wal");
+  EXPECT_TRUE(kept);
 }
