@@ -10,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "game/content/ContentTable.h"
 #include "game/content/GameTIshi.h"
+#include "game/content/SpreadsheetXml.h"
 #include "game/content/otherInfo.h"
 #include "game/content/readItemData.h"
 #include "game/content/readTipData.h"
@@ -114,6 +115,17 @@ int TablesCommand::run(int argc, char** argv) {
       std::filesystem::is_regular_file(path) ? readFile(path) : ContentTable::loadResource(path);
   if (!text) {
     std::fprintf(stderr, "tables: cannot read %s\n", path.c_str());
+    return 1;
+  }
+  // The game would refuse these with a warning and read an empty table; a tool asked to show
+  // the table says why it cannot, and fails.
+  if (text->size() > ContentTable::kMaxBytes) {
+    std::fprintf(stderr, "tables: %s is %zu bytes, more than the %zu a table may have; the game does not read it\n",
+                 path.c_str(), text->size(), ContentTable::kMaxBytes);
+    return 1;
+  }
+  if (SpreadsheetXml sheet; !sheet.parse(*text)) {
+    std::fprintf(stderr, "tables: %s is not a well-formed spreadsheet (%s)\n", path.c_str(), sheet.parseError().c_str());
     return 1;
   }
   std::optional<Json> json = dump(table, path, *text);
