@@ -404,16 +404,16 @@ void uiManager::flyToBar(Node* item, const std::string& itemName) {
   copy->rect.rotation = item->rect.rotation;
   copy->setActive(true);
 
-  ed::Vec2 target = barTarget();
   NodeRef flying(copy);
   ed::Ref<uiManager> self(this);
   auto& tweens = world().tweens();
   tweens.move(copy, ed::Vec2{0, 0}, kFlightSeconds).setOwner(this);
-  tweens.scale(copy, 2.0f, kFlightSeconds).setOwner(this).onComplete([self, flying, target, itemName] {
+  tweens.scale(copy, 2.0f, kFlightSeconds).setOwner(this).onComplete([self, flying, itemName] {
     Node* c = flying.get();
     if (!self || !c) return;
     auto& tw = self->world().tweens();
-    tw.move(c, target, kFlightSeconds).setOwner(self.get());
+    // Aimed only now: the player may have opened or closed the bar while the item grew.
+    tw.move(c, self->barTarget(), kFlightSeconds).setOwner(self.get());
     tw.scale(c, 0.0f, kFlightSeconds).setOwner(self.get()).onComplete([self, flying, itemName] {
       Node* landed = flying.get();
       if (!self || !landed) return;

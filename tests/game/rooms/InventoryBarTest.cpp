@@ -135,6 +135,27 @@ TEST(InventoryBar, APickedUpItemFliesToTheBarAndArrivesAfterASecond) {
   for (ed::Node* c : uiManager::instance->node()->children()) EXPECT_NE(c->name(), "coinPicture") << "the copy is gone";
 }
 
+TEST(InventoryBar, APickedUpItemFliesToWhereTheBarIsWhenItsGrowingEnds) {
+  Bar b;
+  ed::Node* picture = b.w.world.createNode("coinPicture", b.w.find("Canvas_scene/PanelRoot/scene1"));
+  picture->addComponent<ed::Image>();
+  ed::Node* barShown = b.ui().itemRootShow.get();
+  ASSERT_NE(barShown, nullptr);
+  bool shownAtPickup = barShown->activeSelf();
+  gameSceneManager::instance->getItem(picture, "coin", true);
+  b.w.run(0.2);
+  barShown->setActive(!shownAtPickup);  // the player toggles the bar while the item grows
+  b.w.run(0.78);
+  ed::Node* copy = nullptr;
+  for (ed::Node* c : uiManager::instance->node()->children())
+    if (c->name() == "coinPicture") copy = c;
+  ASSERT_NE(copy, nullptr);
+  ed::Vec2 bag = b.ui().beibao->rect.position;
+  ed::Vec2 expected = shownAtPickup ? bag : ed::Vec2{bag.x, 200};  // the bar as it is now, no item yet
+  EXPECT_NEAR(copy->rect.position.x, expected.x, 2);
+  EXPECT_NEAR(copy->rect.position.y, expected.y, 2);
+}
+
 TEST(InventoryBar, TheDrawerClosesByItselfInALevelOnly) {
   for (int level : {1, 0, GameManager::kHomeMarker}) {
     Bar b(level);
