@@ -27,7 +27,7 @@ bool ContentTable::readText(std::string_view name, std::string_view text, Header
       headerPending = false;
       continue;
     }
-    if (!row.cellHasData(0)) continue;
+    if (row.cellCount() == 0) continue;  // a wholly empty row; a row with data but no key cell stops its table
     if (!takeRow(row)) break;
   }
   return true;

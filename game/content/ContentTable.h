@@ -1,6 +1,6 @@
 #pragma once
 // The reading steps every spreadsheet table shares: load the text resource, parse it, walk the
-// sheet's rows, pass over the header row and rows without a first cell. Each table supplies
+// sheet's rows, pass over the header row and wholly empty rows. Each table supplies
 // what it does with a row; returning false from the row function ends the reading, and the
 // rows taken before it stay in the table.
 #include <functional>

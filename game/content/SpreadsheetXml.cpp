@@ -3,6 +3,10 @@
 #include <tinyxml2.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -15,10 +19,19 @@ void appendInnerText(const tinyxml2::XMLNode* node, std::string& out) {
   }
 }
 
+// The column a cell marks for itself (ss:Index, from 1; the prefix is not looked at), or 0.
+size_t markedColumn(const tinyxml2::XMLElement* cell) {
+  for (const tinyxml2::XMLAttribute* a = cell->FirstAttribute(); a; a = a->Next()) {
+    std::string_view name = a->Name();
+    if (name == "Index" || name.ends_with(":Index")) return a->UnsignedValue();
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool SpreadsheetXml::Row::cellHasData(size_t k) const {
-  return k < cells_.size() && cells_[k]->FirstChild() != nullptr;
+  return k < cells_.size() && cells_[k] && cells_[k]->FirstChild() != nullptr;
 }
 
 std::string SpreadsheetXml::Row::text(size_t k) const {
@@ -66,9 +79,27 @@ void SpreadsheetXml::collectRows(const tinyxml2::XMLNode* table) {
   for (const tinyxml2::XMLNode* node = table->FirstChild(); node; node = node->NextSibling()) {
     const tinyxml2::XMLElement* element = node->ToElement();
     if (!element || std::strcmp(element->Name(), "Row") != 0) continue;
-    Row row;
-    for (const tinyxml2::XMLNode* cell = element->FirstChild(); cell; cell = cell->NextSibling())
-      row.cells_.push_back(cell);
-    rows_.push_back(std::move(row));
+    rows_.push_back(readRow(element));
   }
+}
+
+// A marked cell jumps to its column; every other cell takes the next one. A mark that points back
+// (never written by a spreadsheet program) is read as the next column.
+SpreadsheetXml::Row SpreadsheetXml::readRow(const tinyxml2::XMLElement* element) {
+  Row row;
+  size_t column = 0, end = 0;
+  for (const tinyxml2::XMLNode* cell = element->FirstChild(); cell; cell = cell->NextSibling(), ++column) {
+    const tinyxml2::XMLElement* marked = cell->ToElement();
+    if (size_t at = marked ? markedColumn(marked) : 0; at > column) column = at - 1;
+    if (column >= kMaxColumns) {
+      ed::Log::warning("spreadsheet: a cell of row " + std::to_string(element->GetLineNum()) + " lies beyond column " +
+                       std::to_string(kMaxColumns) + "; the rest of the row is not read");
+      break;
+    }
+    if (column >= row.cells_.size()) row.cells_.resize(column + 1, nullptr);
+    row.cells_[column] = cell;
+    if (cell->FirstChild()) end = column + 1;
+  }
+  row.cells_.resize(end);
+  return row;
 }

@@ -15,6 +15,7 @@ bool takeRow(const SpreadsheetXml::Row& row, talkInfos::Table& table) {
   std::string country = row.text(0);
   std::string talkId = row.text(2);
   if (talkId.empty()) return false;
+  if (country.empty()) return true;  // the key is the talk id: a row without a country is passed over
   talkInfos::Lines lines;
   for (size_t k = 3; k < row.cellCount(); ++k)
     if (row.cellHasData(k)) lines.push_back(row.text(k));

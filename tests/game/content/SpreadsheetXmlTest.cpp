@@ -40,19 +40,24 @@ TEST(SpreadsheetXml, WithoutASheet1ThereAreNoRows) {
   EXPECT_TRUE(sheet.rows().empty());
 }
 
-TEST(SpreadsheetXml, OnlyNodesNamedRowAreRowsAndCellsCountByPosition) {
+TEST(SpreadsheetXml, OnlyNodesNamedRowAreRowsAndCellsStandInTheColumnTheyMark) {
   SpreadsheetXml sheet;
   ASSERT_TRUE(sheet.parse(workbook(
       "<Worksheet ss:Name=\"Sheet1\"><Table><Column ss:Width=\"9\"/>"
-      "<Row><Cell><Data>a</Data></Cell><Cell ss:Index=\"4\"><Data>d</Data></Cell></Row>"
+      "<Row><Cell><Data>a</Data></Cell><Cell ss:Index=\"4\"><Data>d</Data></Cell><Cell><Data>e</Data></Cell></Row>"
       "<ss:Row><Cell><Data>prefixed</Data></Cell></ss:Row>"
-      "<Row>\n  <Cell><Data>x</Data></Cell>\n  <Cell/>\n  <Cell><Data>z</Data></Cell>\n</Row>"
+      "<Row>\n  <Cell><Data>x</Data></Cell>\n  <Cell/>\n  <Cell><Data>z</Data></Cell><Cell ss:Index=\"9\"/>\n</Row>"
+      "<Row><Cell ss:Index=\"7\"/></Row>"
+      "<Row><Cell ss:Index=\"3\"><Data>c</Data></Cell><Cell ss:Index=\"2\"><Data>back</Data></Cell></Row>"
+      "<Row><Cell><Data>near</Data></Cell><Cell ss:Index=\"99999999\"><Data>far</Data></Cell></Row>"
       "</Table></Worksheet>")));
-  ASSERT_EQ(sheet.rows().size(), 2u);
-  EXPECT_EQ(texts(sheet), (std::vector<std::vector<std::string>>{{"a", "d"}, {"x", "", "z"}}));
-  EXPECT_FALSE(sheet.rows()[1].cellHasData(1));
+  ASSERT_EQ(sheet.rows().size(), 5u);
+  EXPECT_EQ(texts(sheet), (std::vector<std::vector<std::string>>{
+                              {"a", "", "", "d", "e"}, {"x", "", "z"}, {}, {"", "", "c", "back"}, {"near"}}));
+  EXPECT_FALSE(sheet.rows()[0].cellHasData(1)) << "left out";
+  EXPECT_FALSE(sheet.rows()[1].cellHasData(1)) << "written without data";
   EXPECT_TRUE(sheet.rows()[1].cellHasData(2));
-  EXPECT_FALSE(sheet.rows()[1].hasCell(3));
+  EXPECT_FALSE(sheet.rows()[1].hasCell(3)) << "a padding cell without data does not lengthen the row";
 }
 
 TEST(SpreadsheetXml, ACellIsTheInnerTextOfItsFirstChildWithLineBreaksKept) {
