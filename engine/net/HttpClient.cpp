@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -48,11 +50,11 @@ HttpClient::~HttpClient() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-int HttpClient::get(const std::string& url, Callback done) {
+int HttpClient::get(const std::string& url, Callback done, std::size_t maxBodyBytes) {
   auto t = std::make_unique<Transfer>();
   t->id = nextId_++;
   t->url = url;
-  t->cap = limits_.maxBodyBytes;
+  t->cap = maxBodyBytes ? std::min(maxBodyBytes, limits_.maxBodyBytes) : limits_.maxBodyBytes;
   t->done = std::move(done);
   t->easy = curl_easy_init();
   CURL* e = t->easy;
@@ -66,7 +68,7 @@ int HttpClient::get(const std::string& url, Callback done) {
   curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits_.maxBodyBytes));
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->cap));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, millis(limits_.timeoutSeconds));
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, millis(limits_.connectTimeoutSeconds));
   curl_easy_setopt(e, CURLOPT_USERAGENT, "EightDoors");

@@ -32,8 +32,9 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Starts a GET; `done` runs from a later poll(). Returns the request's id (never 0).
-  int get(const std::string& url, Callback done);
+  // Starts a GET; `done` runs from a later poll(). Returns the request's id (never 0). A body
+  // above MAXBODYBYTES (when given; never more than the client's own cap) fails the transfer.
+  int get(const std::string& url, Callback done, std::size_t maxBodyBytes = 0);
   void cancel(int id);
 
   void poll();

@@ -13,7 +13,7 @@ HttpClient& HttpRequest::clientOf(World& world) {
 
 HttpRequest::HttpRequest(std::string url) { response_.url = std::move(url); }
 
-std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url) {
+std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url, std::size_t maxBodyBytes) {
   auto request = std::make_shared<HttpRequest>(url);
   World& world = World::current();
   if (!world.options().flag("offline").empty()) {
@@ -30,7 +30,7 @@ std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url) {
     if (!self) return;
     self->response_ = r;
     self->done_ = true;
-  });
+  }, maxBodyBytes);
   return request;
 }
 

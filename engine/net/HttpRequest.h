@@ -8,6 +8,7 @@
 // with --offline every request fails at once, as on a device without network.
 //
 // Ownership: whoever holds the last reference; dropping it before the answer drops the transfer.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace ed::net {
 
 class HttpRequest {
  public:
-  static std::shared_ptr<HttpRequest> get(const std::string& url);
+  // MAXBODYBYTES: a smaller cap than the client's for this one transfer (0: the client's).
+  static std::shared_ptr<HttpRequest> get(const std::string& url, std::size_t maxBodyBytes = 0);
   static HttpClient& clientOf(World& world);
 
   ~HttpRequest();

@@ -1,12 +1,13 @@
 #include "game/monetization/MoreGameManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/render/PictureThumbnail.h"
 #include "game/core/GameManager.h"
 #include "game/monetization/CacheStamp.h"
 
@@ -90,7 +91,8 @@ ed::Routine MoreGameManager::downloadList() {
     downLodeOver.raise(true);  // nothing to show pictures for
     co_return;
   }
-  for (auto& [index, link] : urlList) downloadPicture(index);
+  for (auto it = urlList.rbegin(); it != urlList.rend(); ++it) waitingPictures_.push_back(std::stoi(it->first));
+  downloadNextPictures();
 }
 
 void MoreGameManager::readList(const std::string& body) {
@@ -110,6 +112,10 @@ void MoreGameManager::readList(const std::string& body) {
       Log::warning("more games: index \"" + index + "\" is not a plain number; line skipped");
       continue;
     }
+    if (urlList.size() == kMaxGames) {
+      Log::warning("more games: the list has more than " + std::to_string(kMaxGames) + " games; the rest are not shown");
+      break;
+    }
     if (urlList.count(index)) {
       Log::warning("more games: index " + index + " is listed twice; the first one stays");
       continue;
@@ -122,22 +128,41 @@ void MoreGameManager::readList(const std::string& body) {
   }
 }
 
-void MoreGameManager::downloadPicture(const std::string& index) { startRoutine(pictureDownload(std::stoi(index))); }
+// Keeps kParallelPictures transfers going; once the run's budget is spent, the rows still
+// waiting count as arrived without a picture.
+void MoreGameManager::downloadNextPictures() {
+  while (picturesInFlight_ < kParallelPictures && !waitingPictures_.empty()) {
+    int index = waitingPictures_.back();
+    waitingPictures_.pop_back();
+    if (pictureBytes_ >= kPictureBudgetBytes) {
+      Log::warning("more games: " + std::to_string(kPictureBudgetBytes) + " bytes of pictures came in; game " +
+                   std::to_string(index) + " shows without one");
+      pictureArrived(index, nullptr);
+      continue;
+    }
+    ++picturesInFlight_;
+    startRoutine(pictureDownload(index));
+  }
+}
 
 ed::Routine MoreGameManager::pictureDownload(int index) {
-  auto request =
-      ed::net::HttpRequest::get(GameManager::MoreGameURL + std::to_string(index) + ".JPG?v=" + CacheStamp::Now());
+  auto request = ed::net::HttpRequest::get(
+      GameManager::MoreGameURL + std::to_string(index) + ".JPG?v=" + CacheStamp::Now(), kMaxPictureBytes);
   ed::WaitUntil answered{[request] { return request->isDone(); }};
   co_await answered;
   const auto& answer = request->response();
+  pictureBytes_ += answer.body.size();
   Picture picture;
+  std::optional<std::string> thumbnail;
   if (!answer.ok)
     Log::info("more games: picture " + std::to_string(index) + ": " + answer.error);
-  else if (!ed::PictureHeader::size(answer.body))
+  else if (!(thumbnail = ed::PictureThumbnail::make(answer.body, kThumbnailWidth, kThumbnailHeight)))
     Log::warning("more games: picture " + std::to_string(index) + " is not a picture the game can show");
   else
-    picture = std::make_shared<const std::string>(answer.body);
+    picture = std::make_shared<const std::string>(std::move(*thumbnail));
+  --picturesInFlight_;
   pictureArrived(index, std::move(picture));
+  downloadNextPictures();
 }
 
 void MoreGameManager::pictureArrived(int index, Picture picture) {

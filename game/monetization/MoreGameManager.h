@@ -6,10 +6,16 @@
 // List lines are "link|index|game id|…". Lines with fewer than three fields, an index that is
 // not a plain decimal number, an index seen before, or a link that is not http(s) are content
 // errors: each is logged and skipped. This game's own line is never listed.
+//
+// What a server sends is bounded: at most kMaxGames games are listed (the rest logged once), at
+// most kParallelPictures pictures download at a time, each at most kMaxPictureBytes, and no more
+// than kPictureBudgetBytes of pictures come in per run (later rows show without one). Only a
+// small thumbnail of each picture is kept.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
@@ -21,7 +27,13 @@ class MoreGameManager : public ed::Component {
   ED_COMPONENT(MoreGameManager)
 
  public:
-  using Picture = std::shared_ptr<const std::string>;  // PNG or JPEG bytes; empty when it failed
+  using Picture = std::shared_ptr<const std::string>;  // JPEG thumbnail bytes; empty when it failed
+
+  static constexpr size_t kMaxGames = 50;
+  static constexpr int kParallelPictures = 4;
+  static constexpr size_t kMaxPictureBytes = 2u << 20;
+  static constexpr size_t kPictureBudgetBytes = 24u << 20;
+  static constexpr int kThumbnailWidth = 560, kThumbnailHeight = 340;  // the strip's picture box
 
   static inline ed::Ref<ed::Node> obj;
   static inline ed::Ref<MoreGameManager> instance;
@@ -43,9 +55,12 @@ class MoreGameManager : public ed::Component {
  private:
   ed::Routine downloadList();
   void readList(const std::string& body);
-  void downloadPicture(const std::string& index);
+  void downloadNextPictures();
   ed::Routine pictureDownload(int index);
   void pictureArrived(int index, Picture picture);
 
   bool downloading_ = false;
+  std::vector<int> waitingPictures_;  // indexes still to fetch, next last
+  int picturesInFlight_ = 0;
+  size_t pictureBytes_ = 0;           // bytes of pictures received this run
 };

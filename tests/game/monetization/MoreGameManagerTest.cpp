@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/device/Device.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/ui/Image.h"
@@ -13,7 +16,6 @@
 #include "game/monetization/moreGamePanel.h"
 #include "tests/game/monetization/RemoteWorld.h"
 
-using ed::test::pngHeader;
 using ed::test::RemoteWorld;
 
 namespace {
@@ -41,9 +43,17 @@ const char* kList =
     "https://example.org/zero|07|619\n"
     "\n";
 
+// A real picture of the game's own, larger than the strip shows.
+std::string realPicture() {
+  const char* shipped = std::getenv("ED_ASSETS");
+  std::string picture = shipped ? ed::Resources::readFile(std::string(shipped) + "/gallery/dusk.png").value_or("") : "";
+  EXPECT_FALSE(picture.empty()) << "the shipped picture gallery/dusk.png";
+  return picture;
+}
+
 void serveGames(RemoteWorld& w) {
   w.server.serve("/pemka//config.txt", kList);
-  w.server.serve("/pemka/1.JPG", pngHeader(560, 340), 200, "image/jpeg");
+  w.server.serve("/pemka/1.JPG", realPicture(), 200, "image/png");
   w.server.serve("/pemka/3.JPG", "this is not a picture", 200, "image/jpeg");  // 2.JPG: 404
 }
 
@@ -60,7 +70,11 @@ TEST(MoreGameManager, ReadsTheListSkipsBadLinesAndCountsFailedPictures) {
                                                            {"2", "https://example.org/lighthouse"},
                                                            {"3", "https://example.org/clock"}}));
   ASSERT_EQ(m->iconInfo.size(), 3u);
-  EXPECT_TRUE(m->iconInfo.at(1));
+  ASSERT_TRUE(m->iconInfo.at(1));
+  auto thumbnail = ed::PictureHeader::jpegSize(*m->iconInfo.at(1));
+  ASSERT_TRUE(thumbnail) << "a JPEG thumbnail is kept, not the download";
+  EXPECT_LE(thumbnail->x, MoreGameManager::kThumbnailWidth);
+  EXPECT_LE(thumbnail->y, MoreGameManager::kThumbnailHeight);
   EXPECT_FALSE(m->iconInfo.at(2)) << "404";
   EXPECT_FALSE(m->iconInfo.at(3)) << "not a picture";
   EXPECT_TRUE(m->isHaveInfo);
@@ -136,4 +150,36 @@ TEST(moreGamePanel, ShowsOneRowPerGameOnAStripOf604UnitsEach) {
   w.world->step(0.5f);
   w.world->step(0.1f);
   EXPECT_EQ(w.world->find("moreGamePanel"), nullptr) << "closed and destroyed";
+}
+
+// A list of hundreds of games with pictures of megabytes: a bounded strip, a few transfers at a
+// time, a bounded sum of bytes, and a small thumbnail kept of each picture.
+TEST(MoreGameManager, WhatTheServerSendsIsBoundedInRowsTransfersAndBytes) {
+  RemoteWorld w;
+  std::string list;
+  for (int i = 1; i <= 200; ++i) list += "https://example.org/game" + std::to_string(i) + "|" + std::to_string(i) + "|7" + std::to_string(i) + "\n";
+  w.server.serve("/pemka//config.txt", list);
+  std::string picture = realPicture();
+  for (int i = 1; i <= 3; ++i) w.server.serve("/pemka/" + std::to_string(i) + ".JPG", picture, 200, "image/png");
+  for (int i = 4; i <= 200; ++i) w.server.serveHuge("/pemka/" + std::to_string(i) + ".JPG", 1800u << 10, false);
+
+  Asker home(w, "homePanel");
+  int mostAtOnce = 0;
+  ASSERT_TRUE(w.until([&] {
+    mostAtOnce = std::max(mostAtOnce, w.world->service<ed::net::HttpClient>()->pending());
+    return !home.answers.empty();
+  }, 60));
+  auto* m = MoreGameManager::instance.get();
+  EXPECT_EQ(m->urlList.size(), MoreGameManager::kMaxGames);
+  EXPECT_TRUE(w.log.contains("more than 50 games"));
+  EXPECT_LE(mostAtOnce, MoreGameManager::kParallelPictures);
+  ASSERT_EQ(m->iconInfo.size(), MoreGameManager::kMaxGames) << "every row counts, with or without a picture";
+  size_t kept = 0, bigOnes = 0;
+  for (auto& [index, thumb] : m->iconInfo) kept += thumb ? thumb->size() : 0;
+  for (const std::string& path : w.server.requests())
+    bigOnes += path.find(".JPG") != std::string::npos && std::atoi(path.c_str() + 7) >= 4;
+  EXPECT_LT(kept, 200u << 10) << "thumbnails only";
+  // Transfers already under way when the budget runs out still finish.
+  EXPECT_LE(bigOnes * (1800u << 10), MoreGameManager::kPictureBudgetBytes + MoreGameManager::kParallelPictures * (1800u << 10));
+  EXPECT_TRUE(w.log.contains("shows without one"));
 }
