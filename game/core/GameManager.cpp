@@ -11,6 +11,7 @@
 #include "game/core/BuildSettings.h"
 #include "game/core/GameConnections.h"
 #include "game/services/PanelManager.h"
+#include "game/services/audioManager.h"
 #include "game/services/timerManager.h"
 
 namespace {
@@ -114,6 +115,8 @@ void GameManager::setGoldCount(int addCount) {
   GameConnections::refreshHomeCoins();
   SetCurrentAddGold(addCount);
   GameConnections::showCoinsReceived();
+  if (addCount > 0)
+    if (audioManager* audio = audioManager::GetInstance()) audio->PlaySoundEffect("music/coin");
 }
 
 void GameManager::addGold(int) {

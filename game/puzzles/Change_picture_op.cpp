@@ -1,6 +1,7 @@
 #include "game/puzzles/Change_picture_op.h"
 
 #include "game/puzzles/PuzzleSteps.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -94,6 +95,7 @@ bool Change_picture_op::solved() {
 
 void Change_picture_op::success() {
   if (!GetCanOp()) return;
+  SolvedChime::play();
   onOpen();
   isOpen = true;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/puzzles/PuzzleSteps.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/rooms/baseGuizi.h"
 #include "game/services/EventInterface.h"
 #include "game/services/audioManager.h"
@@ -48,6 +49,7 @@ void SlidingBars::moveTo(Node* go, int numb) {
     tweens.moveY(go, stopPosition(numb), kSlideSeconds).setOwner(&owner_);
   if (auto* audio = audioManager::GetInstance()) audio->PlaySoundEffect("music/btnCommon");
   if (!solved()) return;
+  SolvedChime::play();
   owner_.onOpen();
   isOpen_ = true;
 }

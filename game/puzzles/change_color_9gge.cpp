@@ -2,6 +2,7 @@
 
 #include "game/puzzles/LightsGrid.h"
 #include "game/puzzles/PuzzleOverlay.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/rooms/ChildNamed.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
@@ -72,6 +73,7 @@ void change_color_9gge::check() {
     if (c->name() != "5" && !c->activeSelf()) return;
   Node* centre = childNamed(lit, "5");
   if (!centre || centre->activeSelf()) return;
+  SolvedChime::play();
   onOpen();
   isPass = true;
 }

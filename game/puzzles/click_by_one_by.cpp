@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/puzzles/PuzzleOverlay.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -39,6 +40,7 @@ bool click_by_one_by::check(int numb) {
   if (result != TapSequence::Result::Completed) return result == TapSequence::Result::Advanced;
   ed::Log::info("11");
   if (GetCanOp()) {
+    SolvedChime::play();
     onOpen();
     isOver = true;
   }

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/puzzles/PuzzleOverlay.h"
 #include "game/puzzles/PuzzleSteps.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -78,6 +79,7 @@ void inputNumbPassWord::success() {
     ed::Log::info("1212");
     return;
   }
+  SolvedChime::play();
   onOpen();
   isOver = true;
 }

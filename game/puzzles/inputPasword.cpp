@@ -1,5 +1,6 @@
 #include "game/puzzles/inputPasword.h"
 
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 
 using ed::Node;
@@ -56,6 +57,7 @@ bool inputPasword::check() {
 
 void inputPasword::success() {
   if (!GetCanOp()) return;
+  SolvedChime::play();
   onOpen();
   isOver = true;
   over();

@@ -1,5 +1,6 @@
 #include "game/puzzles/jisuanqiPassWord.h"
 
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -48,6 +49,7 @@ void jisuanqiPassWord::addNumb(const std::string& numb) {
 void jisuanqiPassWord::check() {
   if (cur_numb.size() < Answerstr.size()) return;
   if (cur_numb == Answerstr && GetCanOp()) {
+    SolvedChime::play();
     onOpen();
     isOver = true;
     return;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/rooms/ChildNamed.h"
 #include "game/services/audioManager.h"
 
@@ -78,5 +79,7 @@ void move_fk::move1(Node* tr, SlidingBlocks::Cell star, SlidingBlocks::Cell targ
 }
 
 void move_fk::check() {
-  if (list.solved()) onOpen();
+  if (!list.solved()) return;
+  SolvedChime::play();
+  onOpen();
 }

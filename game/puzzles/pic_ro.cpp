@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/puzzles/PuzzleSteps.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -77,6 +78,7 @@ bool pic_ro::check() {
 
 void pic_ro::success() {
   if (!GetCanOp()) return;
+  SolvedChime::play();
   onOpen();
   isOver = true;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/ui/Outline.h"
+#include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -109,5 +110,7 @@ void pingtuOP::setOutline(Node* go, bool on) {
 }
 
 void pingtuOP::check() {
-  if (TileLayout::matches(numb, ansArray)) onOpen();
+  if (!TileLayout::matches(numb, ansArray)) return;
+  SolvedChime::play();
+  onOpen();
 }

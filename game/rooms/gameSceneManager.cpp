@@ -40,6 +40,7 @@ void play(const std::string& sound) {
 void gameSceneManager::describe(ed::ClassBuilder<gameSceneManager>& c) {
   c.field("showAdCount", &gameSceneManager::showAdCount)
       .field("showAdTime", &gameSceneManager::showAdTime)
+      .field("mainMusic", &gameSceneManager::mainMusic).resource("sound")
       .handler("timer", &gameSceneManager::timer)
       .handler("ClearselectItem", &gameSceneManager::ClearselectItem)
       .handler("onMagnifierClick", &gameSceneManager::onMagnifierClick);
@@ -64,7 +65,7 @@ void gameSceneManager::start() {
 
 ed::Routine gameSceneManager::playMusicAfterASecond() {
   co_await ed::WaitSeconds{kMusicDelay};
-  if (auto* audio = audioManager::GetInstance()) audio->PlayMainMuisc("music/mainMusic");
+  if (auto* audio = audioManager::GetInstance()) audio->PlayMainMuisc(mainMusic);
 }
 
 void gameSceneManager::onDisable() { LogManager::Instance().Log("gameSceneManager:OnDisable"); }

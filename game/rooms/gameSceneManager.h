@@ -28,6 +28,9 @@ class gameSceneManager : public ed::Component {
   int downMouseID = -1;
   int showAdCount = 8;    // template: panel openings between interstitials
   int showAdTime = 240;   // template: seconds after which the next opening shows one
+  // Template: the rooms' music, one second after the scene starts. The home screen keeps
+  // "music/mainMusic"; the game scene names a quieter loop of its own.
+  std::string mainMusic = "music/mainMusic";
   int nowCount = 0;
   bool canShowAd = false;
   int timerId = 0;        // the latest hint-reminder timer
