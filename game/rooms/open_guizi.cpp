@@ -1,6 +1,7 @@
 #include "game/rooms/open_guizi.h"
 
 #include "engine/core/ClassBuilder.h"
+#include "game/rooms/WrongShake.h"
 #include "game/services/NewEventInterface.h"
 
 using ed::Node;
@@ -25,7 +26,11 @@ void open_guizi::Click(Node* tapped) {
 }
 
 void open_guizi::openGuizi() {
-  if (!GetCanOp()) return;
+  if (!GetCanOp()) {
+    // Locked, or a switch without power: the player hears and sees that it does not give.
+    WrongShake::play(node());
+    return;
+  }
   onOpen();
   if (heidByClickBtn)
     if (Node* btn = clickBtn.get()) btn->setActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameInfoDataManager.h"
 #include "game/rooms/gameSceneManager.h"
+#include "game/rooms/WrongShake.h"
 #include "game/rooms/scenePanel_common.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
@@ -104,16 +105,23 @@ void putItemSpot::over(int) { completeNow(); }
 
 bool putItemSpot::canOperate() {
   if (GetCanOp()) return true;
+  WrongShake::play(node());
   if (cantOPEvent.hasSubscribers()) cantOPEvent.raise();
   return false;
 }
 
 bool putItemSpot::accepts(const std::string& name, const std::string& useItems) {
   if (name.empty() || useItems.find(name) == std::string::npos) {
-    if (clickEvent.hasSubscribers()) clickEvent.raise();
+    refuse(name);
     return false;
   }
   return canOperate();
+}
+
+// A tap with nothing selected is only a look; a tap with the wrong item is told so.
+void putItemSpot::refuse(const std::string& name) {
+  if (!name.empty()) WrongShake::play(node());
+  if (clickEvent.hasSubscribers()) clickEvent.raise();
 }
 
 void putItemSpot::showPlaced(const std::string& name, Node* shown, bool animate,
@@ -136,7 +144,7 @@ void putItemSpot::placeByRecipe(Node* tapped, std::initializer_list<RecipeFor> r
   std::string name = selectedItem();
   for (const RecipeFor& entry : recipes)
     if (!name.empty() && name == entry.item) return placeWithRecipe(name, entry.recipe);
-  if (clickEvent.hasSubscribers()) clickEvent.raise();
+  refuse(name);
 }
 
 void putItemSpot::placeWithRecipe(const std::string& name, const Recipe& recipe) {

@@ -44,10 +44,13 @@ class putItemSpot : public baseGuizi {
   void placeWithRecipe(const std::string& name, const Recipe& recipe);
 
   // True when NAME is one of USE_ITEMS (a substring test) and the preconditions hold; otherwise
-  // raises clickEvent or cantOPEvent and answers false.
+  // refuses the tap (clickEvent) or the operation (cantOPEvent) and answers false.
   bool accepts(const std::string& name, const std::string& useItems);
-  // True when the preconditions hold; otherwise raises cantOPEvent.
+  // True when the preconditions hold; otherwise shakes the spot and raises cantOPEvent.
   bool canOperate();
+  // A tap with NAME selected ("" for none) that the spot does not take: a wrong item shakes the
+  // spot; either way clickEvent is raised.
+  void refuse(const std::string& name);
   // Shows SHOWN for the accepted NAME (popping it in when ANIMATE), reports the placing,
   // completes when IS_COMPLETE says so (after the pop-in when animated) and consumes the item.
   void showPlaced(const std::string& name, ed::Node* shown, bool animate, const std::function<bool()>& isComplete);
