@@ -1,10 +1,12 @@
 #include "app/ScriptDriver.h"
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "app/Program.h"
 #include "engine/core/ScreenshotService.h"
@@ -71,6 +73,16 @@ void ScriptDriver::wait(double seconds) {
   while (w.time().now() < until);
 }
 
+bool ScriptDriver::waitReal(double seconds, const std::function<bool()>& done) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    program_.frame();
+    if (done && done()) return true;
+    std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+  }
+  return !done;
+}
+
 bool ScriptDriver::tap(const std::vector<std::string>& args, std::string& why) {
   World& w = program_.world();
   auto* taps = w.service<TapService>();
@@ -121,6 +133,16 @@ bool ScriptDriver::execute(const std::string& line, std::string& why) {
     if (args.size() != 2) return why = "wait needs SECONDS", false;
     wait(std::atof(args[1].c_str()));
     return true;
+  }
+  if (cmd == "wait-real") {
+    if (args.size() != 2) return why = "wait-real needs SECONDS", false;
+    return waitReal(std::atof(args[1].c_str()), {});
+  }
+  if (cmd == "wait-log") {
+    if (args.size() < 3) return why = "wait-log needs SECONDS TEXT", false;
+    std::string text = rest(line, 2);
+    if (waitReal(std::atof(args[1].c_str()), [&] { return log_.contains(text); })) return true;
+    return why = "no log line contains \"" + text + "\" after " + args[1] + " s", false;
   }
   if (cmd == "expect-pref") {
     if (args.size() < 3) return why = "expect-pref needs KEY VALUE", false;
