@@ -28,15 +28,19 @@ def write(rel, w, h, body, view=None, note=""):
         f.write("\n</svg>\n")
 
 
+def stop_list(stops):
+    """Stops are (offset, colour) or (offset, colour, opacity); opacity is written only when it is not 1."""
+    return "".join('<stop offset="%g" stop-color="%s"%s/>' % (st[0], st[1], ' stop-opacity="%g"' % st[2] if len(st) > 2 else "")
+                   for st in stops)
+
+
 def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    s = "".join('<stop offset="%g" stop-color="%s" stop-opacity="%g"/>' % (st[0], st[1], st[2] if len(st) > 2 else 1)
-                for st in stops)
+    s = stop_list(stops)
     return '<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
 
 
 def rad(id_, stops, cx=0.5, cy=0.5, r=0.5):
-    s = "".join('<stop offset="%g" stop-color="%s" stop-opacity="%g"/>' % (st[0], st[1], st[2] if len(st) > 2 else 1)
-                for st in stops)
+    s = stop_list(stops)
     return '<radialGradient id="%s" cx="%g" cy="%g" r="%g">%s</radialGradient>' % (id_, cx, cy, r, s)
 
 
@@ -387,6 +391,14 @@ def screen_login():
     b += '<rect width="600" height="380" rx="14" fill="url(#glow)"/>'
     b += '<rect x="270" y="60" width="60" height="50" rx="8" fill="#9ad8c8"/><path d="M282 60 L282 42 Q300 18 318 42 L318 60" fill="none" stroke="#9ad8c8" stroke-width="9"/>'
     b += '<circle cx="300" cy="84" r="7" fill="#1f4a44"/>'
+    # a small empty clock face over each box: the password is four clocks' hours
+    for x in (105, 235, 365, 495):
+        b += '<circle cx="%d" cy="166" r="22" fill="none" stroke="#9ad8c8" stroke-width="4"/>' % x
+        for k in range(4):
+            a = math.radians(k * 90)
+            b += '<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#9ad8c8" stroke-width="3"/>' % (
+                x + 14 * math.sin(a), 166 - 14 * math.cos(a), x + 19 * math.sin(a), 166 - 19 * math.cos(a))
+        b += '<circle cx="%d" cy="166" r="3" fill="#9ad8c8"/>' % x
     return b
 
 
@@ -425,7 +437,7 @@ def dial_overlay_art():
     b = "<defs>%s</defs>" % lin("bk", [(0, "#2a2a2e"), (1, "#0c0c0e")])
     b += '<rect width="420" height="560" rx="40" fill="url(#bk)" stroke="#000" stroke-width="4"/>'
     b += '<rect x="20" y="20" width="380" height="520" rx="30" fill="none" stroke="#5a5a60" stroke-width="3"/>'
-    b += phone_icon(170, 470, 80, "#c09244")
+    b += phone_icon(40, 462, 74, "#c09244")
     return b
 
 
@@ -483,7 +495,7 @@ def torn_note(W=420, H=420):
     b += phone_icon(80, 40, 120, "#1f3a7a")
     b += '<path d="M230 100 L330 100 M310 82 L332 100 L310 118" stroke="#1f3a7a" stroke-width="9" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
     b += key_icon(270, 130, 120, "#1f3a7a")
-    b += digits("4713", 74, 226, 118, "#1f3a7a", width=12, gap=0.6)
+    b += digits("4713", 76, 236, 100, "#1f3a7a", width=12, gap=0.5)
     b += '<path d="M60 380 q40 -10 80 0 t80 0" stroke="#1f3a7a" stroke-width="5" fill="none"/>'
     return b
 
@@ -555,7 +567,9 @@ def s1_guizi20_bg():
 
 def keypad_body():
     b = study_defs()
-    return b + '<rect x="0" y="0" width="470" height="680" rx="30" fill="url(#brass)" stroke="#5a4018" stroke-width="6"/>'
+    b += '<rect x="0" y="0" width="470" height="680" rx="30" fill="url(#brass)" stroke="#5a4018" stroke-width="6"/>'
+    b += '<rect x="18" y="18" width="434" height="644" rx="22" fill="none" stroke="#fff2c0" stroke-width="3" opacity="0.5"/>'
+    return b + '<rect x="53" y="48" width="364" height="104" rx="10" fill="#c4dca8" stroke="#3a2a10" stroke-width="5"/>'
 
 
 def phone_screen_panel():
@@ -573,9 +587,9 @@ def phone_screen_panel():
 
 
 def panel_bubble():
-    return ('<rect x="4" y="4" width="892" height="172" rx="26" fill="#fbf7ec" stroke="#6a5a40" stroke-width="5"/>'
-            '<path d="M420 176 L450 220 L480 176 Z" fill="#fbf7ec" stroke="#6a5a40" stroke-width="5"/>'
-            '<rect x="418" y="170" width="64" height="10" fill="#fbf7ec"/>')
+    return ('<rect x="4" y="54" width="892" height="172" rx="26" fill="#fbf7ec" stroke="#6a5a40" stroke-width="5"/>'
+            '<path d="M420 54 L450 4 L480 54 Z" fill="#fbf7ec" stroke="#6a5a40" stroke-width="5"/>'
+            '<rect x="424" y="47" width="52" height="14" fill="#fbf7ec"/>')
 
 
 def reading_bg():
