@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateLoader.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 
@@ -128,11 +129,18 @@ class Build : public FieldContext {
     return false;
   }
 
+  // A negative side would draw the picture mirrored across the whole screen: it becomes 0.
+  void size(Node& n, const Json& v) {
+    if (!vec2(v, n.rect.size) || (n.rect.size.x >= 0 && n.rect.size.y >= 0)) return;
+    report(v.line(), "rect size must not be negative; drawn as 0");
+    n.rect.size = {std::max(n.rect.size.x, 0.0f), std::max(n.rect.size.y, 0.0f)};
+  }
+
   void rect(Node& n, const Json& r) {
     if (!r.isObject()) return report(r.line(), "\"rect\" must be an object");
     for (auto& [key, v] : r.members()) {
       if (key == "pos") vec2(v, n.rect.position);
-      else if (key == "size") vec2(v, n.rect.size);
+      else if (key == "size") size(n, v);
       else if (key == "scale") vec2(v, n.rect.scale);
       else if (key == "pivot") vec2(v, n.rect.pivot);
       else if (key == "rot" && v.isNumber()) n.rect.rotation = float(v.asNumber());

@@ -134,6 +134,7 @@ TEST_P(BadTemplateTest, IsLoggedWithFileAndLineAndTheRestLoads) {
   EXPECT_TRUE(log.contains(bad.expectedLog)) << bad.name;
   if (n) {
     EXPECT_NE(n->find("ok"), nullptr) << "the rest of the template still loads";
+    EXPECT_GE(n->rect.size.x, 0) << "no side is drawn negative";
   }
 }
 
@@ -153,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "template \"gone/away\" is missing", true},
         BadCase{"out of tree", "{\"children\": [{\"name\": \"ok\"}, {\"template\": \"../../etc/passwd\"}]}",
                 "refused", true},
-        BadCase{"self include", "{\"children\": [{\"name\": \"ok\"}, {\"template\": \"bad/t\"}]}", "nested too deeply", true}),
+        BadCase{"self include", "{\"children\": [{\"name\": \"ok\"}, {\"template\": \"bad/t\"}]}", "nested too deeply", true},
+        BadCase{"negative size", "{\"children\": [{\"name\": \"ok\"}],\n\"rect\": {\"size\": [-1280, 720]}}",
+                "bad/t:2: rect size must not be negative; drawn as 0", true}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
