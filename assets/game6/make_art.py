@@ -36,12 +36,13 @@ def stop_list(stops):
 
 def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
     s = stop_list(stops)
-    return '<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
+    # Percentages: the built-in reader takes bare 0 ... 1 for user-space lengths and draws one flat colour.
+    return '<linearGradient id="%s" x1="%g%%" y1="%g%%" x2="%g%%" y2="%g%%">%s</linearGradient>' % (id_, x1 * 100, y1 * 100, x2 * 100, y2 * 100, s)
 
 
 def rad(id_, stops, cx=0.5, cy=0.5, r=0.5):
     s = stop_list(stops)
-    return '<radialGradient id="%s" cx="%g" cy="%g" r="%g">%s</radialGradient>' % (id_, cx, cy, r, s)
+    return '<radialGradient id="%s" cx="%g%%" cy="%g%%" r="%g%%">%s</radialGradient>' % (id_, cx * 100, cy * 100, r * 100, s)
 
 
 def shadow(cx, cy, rx, ry, op=0.35):
@@ -279,8 +280,12 @@ def scene1():
     b += '<rect x="880" y="418" width="22" height="150" fill="#4a2e1a"/>'
     b += '<rect x="500" y="418" width="380" height="14" fill="#4a2e1a"/>'
     # the lamp
-    b += '<rect x="300" y="384" width="60" height="12" rx="4" fill="url(#brass)"/><path d="M326 384 L340 300" stroke="#a07a36" stroke-width="6"/>'
-    b += '<path d="M300 318 L344 270 L380 300 L336 340 Z" fill="#2e5a3a" stroke="#1a3a22" stroke-width="2"/>'
+    # a green banker's lamp: brass foot and stem, the shade a half cylinder with its bulb glowing under it
+    b += '<ellipse cx="330" cy="398" rx="70" ry="10" fill="#ffe7a8" opacity="0.35"/>'
+    b += '<rect x="300" y="384" width="60" height="12" rx="4" fill="url(#brass)"/><rect x="326" y="318" width="8" height="68" fill="url(#brass)"/>'
+    b += '<ellipse cx="330" cy="322" rx="30" ry="7" fill="#fff2c0"/>'
+    b += '<path d="M288 322 Q288 292 330 290 Q372 292 372 322 Z" fill="#2e6a42" stroke="#173a22" stroke-width="3"/>'
+    b += '<path d="M298 312 Q304 298 330 296" stroke="#7ac08a" stroke-width="4" fill="none" opacity="0.7"/>'
     # computer and keyboard
     b += monitor(390, 238, 190, 150)
     b += '<path d="M400 396 L580 396 L570 384 L410 384 Z" fill="#d8cfb2" stroke="#8a7e60" stroke-width="2"/>'

@@ -36,11 +36,12 @@ def stop_list(stops):
 
 
 def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    return '<linearGradient id="%s" x1="%g" y1="%g" x2="%g" y2="%g">%s</linearGradient>' % (id_, x1, y1, x2, y2, stop_list(stops))
+    # Percentages: the built-in reader takes bare 0 ... 1 for user-space lengths and draws one flat colour.
+    return '<linearGradient id="%s" x1="%g%%" y1="%g%%" x2="%g%%" y2="%g%%">%s</linearGradient>' % (id_, x1 * 100, y1 * 100, x2 * 100, y2 * 100, stop_list(stops))
 
 
 def rad(id_, stops, cx=0.5, cy=0.5, r=0.5):
-    return '<radialGradient id="%s" cx="%g" cy="%g" r="%g">%s</radialGradient>' % (id_, cx, cy, r, stop_list(stops))
+    return '<radialGradient id="%s" cx="%g%%" cy="%g%%" r="%g%%">%s</radialGradient>' % (id_, cx * 100, cy * 100, r * 100, stop_list(stops))
 
 
 def shadow(cx, cy, rx, ry, op=0.35):
@@ -278,7 +279,12 @@ def scene1():
     b += rocking_horse(560, 470, 1.0)
     b += toy_chest(130, 450, 220, 120)
     # a night light on a stool
-    b += '<circle cx="430" cy="470" r="80" fill="url(#candle)"/><rect x="410" y="500" width="40" height="70" fill="#d8c8a8"/><circle cx="430" cy="480" r="20" fill="#ffe8b0"/>'
+    # a night light, a little lit house on a stool
+    b += '<circle cx="430" cy="470" r="90" fill="url(#candle)"/>'
+    b += shadow(430, 572, 34, 6)
+    b += '<rect x="404" y="520" width="52" height="10" rx="3" fill="#f2e6d0"/><rect x="410" y="530" width="8" height="40" fill="#d8c8a8"/><rect x="442" y="530" width="8" height="40" fill="#d8c8a8"/>'
+    b += '<rect x="410" y="478" width="40" height="42" fill="#ffe8b0" stroke="#c8a870" stroke-width="2"/><path d="M404 480 L430 456 L456 480 Z" fill="#e8a0a8"/>'
+    b += '<rect x="424" y="496" width="12" height="24" fill="#f6c860"/>'
     b += nursery_door(920, 170, 150, 400)
     b += '<rect x="906" y="565" width="178" height="10" fill="#e8dcc4"/>'
     return b
