@@ -638,15 +638,15 @@ def hints():
     hint(3, '<g transform="translate(60 150) scale(1.6)">' + telephone(0, 0) + '</g>'
          + '<circle cx="316" cy="248" r="26" fill="none" stroke="#ffd45c" stroke-width="8"/>',
          "Hint 3 of level 6: the red button of the answering machine plays the stranger's message.")
-    hint(4, phone_icon(40, 60, 140, "#1f3a7a") + digits("4713", 200, 80, 70, "#f4ead2", width=9)
+    hint(4, phone_icon(40, 60, 140, "#1f3a7a") + digits("4713", 196, 92, 52, "#f4ead2", width=8)
          + '<path d="M120 250 L300 250" stroke="#ffd45c" stroke-width="10"/>' + key_icon(160, 280, 120, "#e0b050"),
          "Hint 4 of level 6: dial the note's 4713 on the telephone; its base drawer gives a small key.")
     hint(5, '<g transform="translate(40 60) scale(0.7)">' + cabinet_open() + '</g>' + key_icon(60, 300, 90, "#e0b050"),
          "Hint 5 of level 6: the key opens the filing cabinet; its card shows four clocks at 3, 8, 1 and 6.")
-    hint(6, computer_icon(60, 60, 150, "#e8dfc6") + digits("3816", 230, 90, 64, "#9ad8c8", width=8)
+    hint(6, computer_icon(60, 60, 150, "#e8dfc6") + digits("3816", 226, 100, 48, "#9ad8c8", width=7)
          + '<g transform="translate(70 230) scale(0.5)">' + screen_deed() + '</g>',
          "Hint 6 of level 6: type 3816 on the computer; the deed opens on the screen.")
-    hint(7, door_icon(60, 80, 140, "#e8dfc6") + digits("1958", 210, 110, 70, "#ffd45c", width=9),
+    hint(7, door_icon(60, 80, 140, "#e8dfc6") + digits("1958", 214, 124, 52, "#ffd45c", width=8),
          "Hint 7 of level 6: the deed's door number, 1958, goes into the keypad of the door.")
     hint(8, '<g transform="translate(150 60) scale(0.9)">' + door(0, 0, 150, 300, open_=True) + '</g>',
          "Hint 8 of level 6: tap the open door to go on.")
