@@ -433,7 +433,13 @@ def s1_guizi2_bg():
     b = study_defs() + closeup_bg()
     b += '<rect y="520" width="1280" height="200" fill="url(#desk)"/><rect y="516" width="1280" height="8" fill="#a87a48"/>'
     b += telephone(250, 170, 3.4)
-    b += '<rect x="852" y="548" width="170" height="110" fill="#efe6cf" transform="rotate(-6 930 600)"/>'
+    # a notepad of names and numbers, and a pencil
+    b += shadow(936, 612, 100, 10, 0.3)
+    b += '<g transform="rotate(-6 930 600)"><rect x="852" y="548" width="170" height="110" fill="#efe6cf" stroke="#b8ab88" stroke-width="2"/>'
+    b += '<rect x="852" y="548" width="170" height="14" fill="#9a3a2a"/>'
+    for k in range(4):
+        b += '<path d="M866 %d q20 -6 40 0 t40 0 t40 0" stroke="#3a4a7a" stroke-width="3" fill="none" opacity="0.7"/>' % (582 + k * 20)
+    b += '</g><path d="M820 660 L960 620 L968 630 L828 670 Z" fill="#e0b040" stroke="#8a6a20" stroke-width="2"/><path d="M960 620 L980 618 L968 630 Z" fill="#3a2a1a"/>'
     return b
 
 

@@ -432,13 +432,25 @@ def shard_view(ok):
 def s2_guizi1_bg():
     """The cot seen close from above: the pink blanket with a hand mirror's broken glass under it."""
     b = defs() + closeup_bg("#3a3040", "#161018")
-    b += '<rect x="160" y="80" width="960" height="560" rx="20" fill="#f2e6d0" stroke="#8a6a4a" stroke-width="8"/>'
-    b += '<rect x="190" y="110" width="900" height="500" rx="14" fill="#e8dcc4"/>'
-    b += '<ellipse cx="360" cy="220" rx="140" ry="70" fill="#ffffff" stroke="#d0c0a8" stroke-width="4"/>'
-    b += '<path d="M190 320 Q640 260 1090 320 L1090 610 L190 610 Z" fill="url(#blanket)" stroke="#a06878" stroke-width="4"/>'
+    b += shadow(600, 650, 460, 20, 0.5)
+    b += '<rect x="140" y="80" width="920" height="560" rx="20" fill="#f2e6d0" stroke="#8a6a4a" stroke-width="8"/>'
+    b += '<rect x="170" y="110" width="860" height="500" rx="14" fill="#e8dcc4"/>'
+    for k in range(1, 14):
+        b += '<rect x="%d" y="84" width="10" height="26" fill="#e0d0b0"/>' % (140 + k * 66)
+    b += "<defs>%s</defs>" % rad("pillow", [(0, "#ffffff"), (0.7, "#f4eee4"), (1, "#ddd2c0")])
+    b += shadow(350, 262, 130, 16, 0.2)
+    b += '<ellipse cx="340" cy="220" rx="140" ry="70" fill="url(#pillow)" stroke="#d0c0a8" stroke-width="4"/>'
+    b += '<path d="M250 210 Q340 190 430 214" stroke="#e0d6c4" stroke-width="4" fill="none"/>'
+    # a knitted rabbit sitting against the bars
+    b += shadow(860, 300, 60, 10, 0.25)
+    b += '<ellipse cx="860" cy="260" rx="44" ry="40" fill="#d8d0e8" stroke="#8a7aa0" stroke-width="3"/><circle cx="860" cy="200" r="30" fill="#d8d0e8" stroke="#8a7aa0" stroke-width="3"/>'
+    b += '<ellipse cx="844" cy="150" rx="9" ry="28" fill="#d8d0e8" stroke="#8a7aa0" stroke-width="3"/><ellipse cx="876" cy="150" rx="9" ry="28" fill="#d8d0e8" stroke="#8a7aa0" stroke-width="3"/>'
+    b += '<circle cx="850" cy="198" r="4" fill="#2a2030"/><circle cx="870" cy="198" r="4" fill="#2a2030"/><circle cx="860" cy="210" r="4" fill="#e08a9a"/>'
+    b += '<path d="M170 320 Q600 260 1030 320 L1030 610 L170 610 Z" fill="url(#blanket)" stroke="#a06878" stroke-width="4"/>'
+    b += '<path d="M170 330 Q600 272 1030 330" stroke="#f8dce2" stroke-width="10" fill="none" opacity="0.7"/>'
     for k in range(6):
         for r in range(3):
-            b += '<circle cx="%d" cy="%d" r="8" fill="#fff" opacity="0.55"/>' % (260 + k * 150, 380 + r * 80)
+            b += '<circle cx="%d" cy="%d" r="8" fill="#fff" opacity="0.55"/>' % (240 + k * 150, 380 + r * 80)
     return b
 
 
@@ -500,7 +512,13 @@ def way_art():
     b += '<rect width="520" height="380" rx="16" fill="#2a1a10"/>'
     b += '<path d="M60 380 L60 140 Q260 -20 460 140 L460 380 Z" fill="#fff2c4"/>'
     b += '<path d="M60 380 L60 140 Q260 -20 460 140 L460 380" fill="none" stroke="url(#gilt)" stroke-width="12"/>'
-    b += '<rect x="140" y="270" width="240" height="20" fill="#c8a870"/>'
+    b += '<circle cx="260" cy="200" r="220" fill="url(#candle)"/>'
+    b += '<rect x="140" y="270" width="240" height="20" fill="#c8a870"/><rect x="140" y="290" width="240" height="8" fill="#a08050"/>'
+    # on the shelf, a small photograph: a tall figure and a small one
+    b += '<g transform="translate(-100 0)">' + shadow(300, 270, 44, 5, 0.3)
+    b += '<rect x="262" y="196" width="76" height="74" fill="url(#gilt)"/><rect x="270" y="204" width="60" height="58" fill="#d9c9a0"/>'
+    b += '<circle cx="290" cy="222" r="9" fill="#7a6a50"/><path d="M276 262 Q290 232 304 262 Z" fill="#7a6a50"/>'
+    b += '<circle cx="314" cy="238" r="6" fill="#8a7a60"/><path d="M305 262 Q314 244 323 262 Z" fill="#8a7a60"/></g>'
     b += handprint(110, 220, 1.4, "#e8b080")
     return b
 
