@@ -538,6 +538,7 @@ def cabinet_shut():
         b += '<rect x="0" y="%d" width="500" height="170" rx="8" fill="#5e6458" stroke="#2a2e26" stroke-width="4"/>' % (k * 186)
         b += '<rect x="170" y="%d" width="160" height="28" rx="12" fill="#c8ccc0" stroke="#6a6e62" stroke-width="2"/>' % (40 + k * 186)
         b += '<rect x="200" y="%d" width="100" height="40" fill="#efe6cf" stroke="#a89e82" stroke-width="2"/>' % (90 + k * 186)
+        b += '<path d="M212 %d q12 -5 24 0 t24 0 t24 0" stroke="#3a4a7a" stroke-width="3" fill="none" opacity="0.7"/>' % (112 + k * 186)
     return b
 
 

@@ -479,6 +479,10 @@ def s1_guizi20_bg():
     b += '<line x1="640" y1="260" x2="579" y2="311" stroke="#3a2a1a" stroke-width="14" stroke-linecap="round"/>'
     b += '<circle cx="640" cy="260" r="14" fill="#3a2a1a"/>'
     b += '<circle cx="930" cy="560" r="22" fill="url(#gilt)"/>'
+    # stars painted on the lower panel, as on the nursery wallpaper
+    for (x, y, r) in [(360, 540, 20), (470, 610, 14), (560, 520, 12), (700, 600, 18), (800, 530, 13)]:
+        b += '<polygon points="%s" fill="#f6dc8a" opacity="0.75"/>' % star_points(x, y, r, r * 0.45)
+    b += '<rect x="220" y="0" width="40" height="720" fill="#000" opacity="0.15"/><rect x="1020" y="0" width="40" height="720" fill="#000" opacity="0.25"/>'
     return b
 
 
