@@ -7,6 +7,7 @@
 #include "app/ContentLint.h"
 #include "app/SchemaExport.h"
 #include "app/ScriptDriver.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -45,7 +46,7 @@ int Program::run() {
     return 2;
   }
   Resources::setRoot(settings_.assetsDir);
-  if (settings_.command == "lint") return ContentLint(settings_.assetsDir).run();
+  if (settings_.command == "lint") return ContentLint(settings_.assetsDir, settings_.commandArgs).run();
   if (settings_.command == "schema") return SchemaExport::run();
   if (settings_.command == "tables") return TablesCommand::run(argc_ - 1, argv_ + 1);
   if (!settings_.command.empty()) {
@@ -56,6 +57,11 @@ int Program::run() {
 }
 
 int Program::runGame() {
+  // A class whose base is misspelt would run without its inherited fields and handlers.
+  if (auto problems = Registry::instance().problems(); !problems.empty()) {
+    for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    return 1;
+  }
   bool scratchData = settings_.freshData && !settings_.dataDirGiven;
   if (scratchData) {
     std::random_device rd;

@@ -6,8 +6,10 @@
 //      .handler("onOpen", &baseGuizi::onOpen);
 //   }
 //   ED_REGISTER(baseGuizi, "Component")
+#include <cassert>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Component.h"
@@ -51,9 +53,45 @@ class ClassBuilder {
     return *this;
   }
 
-  // Marks the field just added as naming a resource, so the linter checks that it exists.
-  ClassBuilder& resource(const char* kind) {
-    if (!info_.fields.empty()) info_.fields.back().resourceKind = kind;
+  // Marks the field just added as naming a resource (PREFIX + value), so the linter checks
+  // that it exists.
+  ClassBuilder& resource(const char* kind, const char* prefix = "") {
+    last().resourceKind = kind;
+    last().resourcePrefix = prefix;
+    return *this;
+  }
+
+  // What the field just added refers to. The linter resolves these, the schema offers them for
+  // completion and tools read them back from the registry:
+  //   .field("CallObjName", …).panel().unless("customPath")
+  //   .field("CallOverMethod", …).handlerIn("CallObjName")
+  //   .field("checkbool1", …).flagIn("checkTrans1")
+  //   .field("useItems", …).items()
+  //   .field("guiziPath", …).nodeIn("CallObjName")
+  //   .field("Overed_Open_guizi", …).hotspotsIn("CallObjName")
+  //   .field("sele1TextID", …).text("OtherInfo")
+  ClassBuilder& panel() { return link(LinkKind::Panel); }
+  ClassBuilder& panels() { return link(LinkKind::Panel).listed(); }
+  ClassBuilder& handlerIn(const char* panelField = "") { return link(LinkKind::Handler, panelField); }
+  ClassBuilder& flagIn(const char* panelField = "") { return link(LinkKind::Flag, panelField); }
+  ClassBuilder& item() { return link(LinkKind::Item); }
+  ClassBuilder& items() { return link(LinkKind::Item).listed(); }
+  ClassBuilder& nodeIn(const char* panelField = "", const char* prefix = "") {
+    link(LinkKind::NodePath, panelField);
+    last().link.prefix = prefix;
+    return *this;
+  }
+  ClassBuilder& hotspotsIn(const char* panelField = "") { return link(LinkKind::Hotspots, panelField).listed(); }
+  ClassBuilder& text(const char* table) { return link(LinkKind::Text, table); }
+  ClassBuilder& font() { return link(LinkKind::Font); }
+  // Refinements of the link just declared.
+  ClassBuilder& unless(const char* boolField) { return last().link.unless = boolField, *this; }
+  ClassBuilder& followedBy(const char* field) { return last().link.then.push_back(field), *this; }
+  ClassBuilder& numbered(const char* countField) { return last().link.countField = countField, *this; }
+
+  // Flags the class answers by name (interactables name a scene panel's flags as "isOver18").
+  ClassBuilder& flags(std::vector<std::string> names) {
+    info_.flags.insert(info_.flags.end(), names.begin(), names.end());
     return *this;
   }
 
@@ -92,6 +130,16 @@ class ClassBuilder {
   ClassInfo take() { return std::move(info_); }
 
  private:
+  FieldInfo& last() {
+    assert(!info_.fields.empty() && "a field declaration comes after its field");
+    return info_.fields.back();
+  }
+  ClassBuilder& link(LinkKind kind, const char* in = "") {
+    last().link.kind = kind;
+    last().link.in = in;
+    return *this;
+  }
+  ClassBuilder& listed() { return last().link.list = true, *this; }
   template <class Fn>
   ClassBuilder& add(const char* name, ArgKind kind, Fn fn) {
     info_.handlers.push_back({name, kind, fn});

@@ -18,6 +18,21 @@ const char* argKindName(ArgKind kind) {
   return "?";
 }
 
+const char* linkKindName(LinkKind kind) {
+  switch (kind) {
+    case LinkKind::None: return "none";
+    case LinkKind::Panel: return "panel";
+    case LinkKind::Handler: return "handler";
+    case LinkKind::Flag: return "flag";
+    case LinkKind::Item: return "item";
+    case LinkKind::NodePath: return "node";
+    case LinkKind::Hotspots: return "hotspots";
+    case LinkKind::Text: return "text";
+    case LinkKind::Font: return "font";
+  }
+  return "?";
+}
+
 bool ClassInfo::isA(const std::string& className) const {
   for (const ClassInfo* c = this; c; c = c->base)
     if (c->name == className) return true;
@@ -36,6 +51,12 @@ const HandlerInfo* ClassInfo::handler(const std::string& handlerName) const {
     for (auto& h : c->handlers)
       if (h.name == handlerName) return &h;
   return nullptr;
+}
+
+bool ClassInfo::hasFlag(const std::string& flagName) const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    if (std::find(c->flags.begin(), c->flags.end(), flagName) != c->flags.end()) return true;
+  return false;
 }
 
 std::vector<const FieldInfo*> ClassInfo::allFields() const {
@@ -71,6 +92,14 @@ void Registry::link() const {
     if (it != byName_.end()) c->base = it->second;
   }
   linked_ = true;
+}
+
+std::vector<std::string> Registry::problems() const {
+  link();
+  std::vector<std::string> out;
+  for (auto& c : classes_)
+    if (!c->baseName.empty() && !c->base) out.push_back("class " + c->name + " names the unknown base class \"" + c->baseName + "\"");
+  return out;
 }
 
 const ClassInfo* Registry::find(const std::string& name) const {

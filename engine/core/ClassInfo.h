@@ -34,11 +34,41 @@ class RefRemap {
   virtual Node* map(Node* original) const = 0;
 };
 
+// What a text field refers to besides a resource. Declared next to the field in describe(), so
+// the linter resolves it, the schema offers completions and tools can label states with it.
+enum class LinkKind {
+  None,
+  Panel,     // a scene panel of the level: template "game" + level + "/scene/" + value
+  Handler,   // a handler of a component on the node the link lives in
+  Flag,      // a flag, by name, of a component on the node the link lives in ("isOver18")
+  Item,      // an item: picture "item/" + value and a row of the item table in every language
+  NodePath,  // a node path relative to the node the link lives in
+  Hotspots,  // hotspot numbers ("3,12"): children "btn_" + number of the node the link lives in
+  Text,      // a text id of the table named by `in` ("OtherInfo", "GameTip", "talkInfo")
+  Font,      // the name of a bitmap font that some MyFont fills
+};
+
+const char* linkKindName(LinkKind kind);
+
+struct FieldLink {
+  LinkKind kind = LinkKind::None;
+  // Handler, Flag, NodePath, Hotspots: the field of the same component that names the scene
+  // panel the link lives in; empty: the component's own node. Text: the table.
+  std::string in;
+  std::string prefix;               // written before the value ("openGuiziRoot/")
+  std::vector<std::string> then;    // NodePath: the path goes on with each of these fields' values
+  std::string countField;           // Item: the value names items value + 1 … value + count
+  std::string unless;               // the link does not hold while this bool field is true
+  bool list = false;                // the value is a "," separated list
+};
+
 struct FieldInfo {
   std::string name;
   std::string typeName;  // "bool", "int", "float", "string", "vec2", "color", "node", "ref:Image", "list:int", …
   Json schema;           // JSON Schema of the value, for editors
-  std::string resourceKind;  // "picture", "sound", "template", "text" when the text names a resource
+  std::string resourceKind;    // "picture", "sound", "template", "text" when the text names a resource
+  std::string resourcePrefix;  // written before the value to make the resource path ("music/")
+  FieldLink link;
   std::function<void(Component&, const Json&, FieldContext&)> read;
   std::function<void(const Component&, Component&, const RefRemap&)> copy;
   std::function<Json(const Component&)> write;
@@ -57,11 +87,13 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
+  std::vector<std::string> flags;  // flags this class answers by name (a scene panel's "isOver18")
 
   bool isA(const std::string& className) const;
   const FieldInfo* field(const std::string& fieldName) const;      // own or a base's
   const HandlerInfo* handler(const std::string& handlerName) const;  // own or a base's
   std::vector<const FieldInfo*> allFields() const;                  // base fields first
+  bool hasFlag(const std::string& flagName) const;                   // own or a base's
 };
 
 class Registry {
@@ -70,6 +102,9 @@ class Registry {
   void add(ClassInfo info);
   const ClassInfo* find(const std::string& name) const;
   std::vector<const ClassInfo*> all() const;
+  // What is wrong with the registered classes themselves (a base class nobody registered).
+  // The program refuses to start while this is not empty.
+  std::vector<std::string> problems() const;
 
  private:
   void link() const;

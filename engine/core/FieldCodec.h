@@ -2,6 +2,8 @@
 // How each supported field type is read from a template, copied into a clone and written out.
 // Supported: bool, int, float, std::string, Vec2, Color, Ref<Node>, Ref<C> of a component C,
 // std::vector of any of these, and a plain Json value.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -53,7 +55,19 @@ struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M> && !std::is_same_v
       ctx.problem(detail::describeMismatch(v, typeName().c_str()));
       return false;
     }
-    out = static_cast<M>(v.asNumber());
+    const double d = v.asNumber();
+    if constexpr (std::is_integral_v<M>) {
+      // Converting a fraction truncates and one out of range is undefined: refuse both.
+      if (d != std::floor(d)) {
+        ctx.problem("expected a whole number, found " + v.dump());
+        return false;
+      }
+      if (!(d >= double(std::numeric_limits<M>::min()) && d < double(std::numeric_limits<M>::max()) + 1.0)) {
+        ctx.problem(v.dump() + " is out of range for " + typeName());
+        return false;
+      }
+    }
+    out = static_cast<M>(d);
     return true;
   }
   static void copy(const M& s, M& d, const RefRemap&) { d = s; }
