@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/ClassInfo.h"
@@ -13,7 +14,10 @@
 namespace ed {
 namespace {
 
-constexpr int kMaxNesting = 16;  // a template that includes itself stops here
+constexpr int kMaxNesting = 16;
+// Nesting multiplies: a template that nests one with three copies of another, and so on, grows
+// as a power. Far beyond any room, far below what exhausts memory.
+constexpr int kMaxNestedTemplates = 4000;
 
 struct PendingRef {
   Ref<Node> from;
@@ -28,15 +32,17 @@ class Build : public FieldContext {
   explicit Build(bool logProblems) : logProblems_(logProblems) {}
 
   std::vector<TemplateProblem> problems;
+  bool recordFields = false;
+  std::vector<FieldSource> fieldSources;
 
-  void problem(const std::string& message) override { report(currentLine_, fieldPrefix_ + message); }
+  void problem(const std::string& message) override { report(currentLine_, fieldPrefix_ + message, currentField_); }
 
   void deferNode(const std::string& path, std::function<void(Node*)> assign) override {
     refs_.push_back({Ref<Node>(currentNode_), path, std::move(assign), file_, currentLine_});
   }
 
-  void report(int line, const std::string& message) {
-    TemplateProblem p{file_, line, message};
+  void report(int line, const std::string& message, const std::string& field = {}) {
+    TemplateProblem p{file_, line, message, field};
     if (logProblems_) Log::error(p.text());
     problems.push_back(std::move(p));
   }
@@ -82,20 +88,31 @@ class Build : public FieldContext {
       report(pathValue.line(), "\"template\" must be a resource path");
       return nullptr;
     }
-    if (depth >= kMaxNesting) {
-      report(pathValue.line(), "templates nested too deeply (does one include itself?)");
+    const std::string& path = pathValue.asString();
+    if (std::find(chain_.begin(), chain_.end(), path) != chain_.end() || path == file_) {
+      report(pathValue.line(), "template \"" + path + "\" includes itself");
       return nullptr;
     }
-    const std::string& path = pathValue.asString();
+    if (depth >= kMaxNesting) {
+      report(pathValue.line(), "templates nested too deeply");
+      return nullptr;
+    }
+    if (++nestedCount_ > kMaxNestedTemplates) {
+      if (nestedCount_ == kMaxNestedTemplates + 1)
+        report(pathValue.line(), "more than " + std::to_string(kMaxNestedTemplates) + " nested templates; the rest are left out");
+      return nullptr;
+    }
     auto doc = Resources::loadTemplate(path);
     if (!doc) {
       report(pathValue.line(), "template \"" + path + "\" is missing or unreadable");
       return nullptr;
     }
+    chain_.push_back(file_);
     std::string outerFile = file_;
     file_ = path;
     Node* n = node(*doc, nullptr, depth + 1);
     file_ = outerFile;
+    chain_.pop_back();
     return n;
   }
 
@@ -184,13 +201,25 @@ class Build : public FieldContext {
         continue;
       }
       currentNode_ = c.node();
-      fieldPrefix_ = info.name + "." + key + ": ";
+      currentField_ = info.name + "." + key;
+      fieldPrefix_ = currentField_ + ": ";
       f->read(c, value, *this);
       fieldPrefix_.clear();
-      if (!f->resourceKind.empty() && value.isString() && !value.asString().empty() &&
-          !Resources::exists(value.asString(), Resources::kindByName(f->resourceKind)))
-        report(value.line(), info.name + "." + key + ": " + f->resourceKind + " \"" + value.asString() + "\" not found");
+      if (recordFields) recordField(c, f, value.line());
+      if (!f->resourceKind.empty() && value.isString() && !value.asString().empty()) {
+        std::string path = f->resourcePrefix + value.asString();
+        if (!Resources::exists(path, Resources::kindByName(f->resourceKind)))
+          report(value.line(), currentField_ + ": " + f->resourceKind + " \"" + path + "\" not found", currentField_);
+      }
+      currentField_.clear();
     }
+  }
+
+  // A nesting template's override replaces the nested template's value: keep the last place.
+  void recordField(Component& c, const FieldInfo* f, int line) {
+    auto [it, fresh] = fieldIndex_.try_emplace({&c, f}, fieldSources.size());
+    if (fresh) fieldSources.push_back({&c, f, file_, line});
+    else fieldSources[it->second] = {&c, f, file_, line};
   }
 
   // Entries merge only into children that were there before the list: the children a nested
@@ -212,8 +241,12 @@ class Build : public FieldContext {
   bool logProblems_;
   int currentLine_ = 0;
   std::string fieldPrefix_;  // names the field whose value is being read
+  std::string currentField_;
   Node* currentNode_ = nullptr;
   std::vector<PendingRef> refs_;
+  std::vector<std::string> chain_;  // the files nesting the one being built
+  int nestedCount_ = 0;
+  std::map<std::pair<const Component*, const FieldInfo*>, size_t> fieldIndex_;
 };
 
 Node* finish(Node* root, Node* parent) {
@@ -242,14 +275,20 @@ Node* TemplateLoader::instantiate(const Json& doc, const std::string& sourceName
 }
 
 std::vector<TemplateProblem> TemplateLoader::check(const std::string& path) {
+  TemplateInspection built = inspect(path);
+  if (built.root) World::current().destroyImmediate(built.root);
+  return std::move(built.problems);
+}
+
+TemplateInspection TemplateLoader::inspect(const std::string& path) {
   Build build(false);
+  build.recordFields = true;
   build.file_ = path;
   auto doc = Resources::loadTemplate(path);
-  if (!doc) return {{path, 0, "missing or malformed JSON"}};
+  if (!doc) return {nullptr, {{path, 0, "missing or malformed JSON"}}, {}};
   Node* root = build.node(*doc, nullptr, 0);
   build.resolveRefs();
-  if (root) World::current().destroyImmediate(root);
-  return build.problems;
+  return {root, std::move(build.problems), std::move(build.fieldSources)};
 }
 
 namespace {

@@ -16,12 +16,30 @@
 namespace ed {
 
 class Node;
+class Component;
+struct FieldInfo;
 
 struct TemplateProblem {
   std::string file;
   int line;
-  std::string message;
+  std::string message;  // begins with "Class.field: " when a field's value is at fault
+  std::string field = {};  // that "Class.field"
   std::string text() const { return file + ":" + std::to_string(line) + ": " + message; }
+};
+
+// Where a template set a component's field (the last place, when a nesting template overrides
+// it), for checks that run once the whole tree exists.
+struct FieldSource {
+  Component* component;
+  const FieldInfo* field;
+  std::string file;
+  int line;
+};
+
+struct TemplateInspection {
+  Node* root = nullptr;  // detached; the caller destroys it
+  std::vector<TemplateProblem> problems;
+  std::vector<FieldSource> fields;
 };
 
 class TemplateLoader {
@@ -33,6 +51,8 @@ class TemplateLoader {
   static Node* instantiate(const Json& doc, const std::string& sourceName, Node* parent);
   // Builds without attaching and reports every problem instead of logging it (the linter).
   static std::vector<TemplateProblem> check(const std::string& path);
+  // As check, but keeps the built tree and says where each field was set.
+  static TemplateInspection inspect(const std::string& path);
   // Copies ORIGINAL's subtree with every registered field; references into the copied subtree
   // point at the copy.
   static Node* clone(Node* original, Node* parent);

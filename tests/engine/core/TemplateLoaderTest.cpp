@@ -154,15 +154,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "template \"gone/away\" is missing", true},
         BadCase{"out of tree", "{\"children\": [{\"name\": \"ok\"}, {\"template\": \"../../etc/passwd\"}]}",
                 "refused", true},
-        BadCase{"self include", "{\"children\": [{\"name\": \"ok\"}, {\"template\": \"bad/t\"}]}", "nested too deeply", true},
         BadCase{"negative size", "{\"children\": [{\"name\": \"ok\"}],\n\"rect\": {\"size\": [-1280, 720]}}",
-                "bad/t:2: rect size must not be negative; drawn as 0", true}),
+                "bad/t:2: rect size must not be negative; drawn as 0", true},
+        // Three copies of itself would multiply to millions of nodes before any depth limit.
+        BadCase{"self include", "{\"children\": [{\"name\": \"ok\"}, {\"template\": \"bad/t\"}, {\"template\": \"bad/t\"}, {\"template\": \"bad/t\"}]}",
+                "template \"bad/t\" includes itself", true},
+        BadCase{"fraction for an int", "{\"children\": [{\"name\": \"ok\"}], \"components\": [{\"type\": \"Cabinet\", \"count\": 2.7}]}",
+                "Cabinet.count: expected a whole number, found 2.7", true},
+        BadCase{"int out of range", "{\"children\": [{\"name\": \"ok\"}], \"components\": [{\"type\": \"Cabinet\", \"count\": 1e30}]}",
+                "is out of range for int", true}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
         if (ch == ' ') ch = '_';
       return n;
     });
+
+// Nesting that multiplies without ever including itself: ten of ten of ten of ten.
+TEST_F(TemplateLoaderTest, NestingThatMultipliesIsCutOffByCount) {
+  for (int level = 0; level < 4; ++level) {
+    std::string children;
+    for (int k = 0; k < 10; ++k) children += std::string(k ? ", " : "") + "{\"template\": \"fan/" + std::to_string(level + 1) + "\"}";
+    assets.write("fan/" + std::to_string(level) + ".json", "{\"children\": [" + children + "]}");
+  }
+  assets.write("fan/4.json", "{\"name\": \"leaf\"}");
+  ed::LogCapture log;
+  ed::Node* n = ed::TemplateLoader::instantiate("fan/0", nullptr);
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(log.contains("more than 4000 nested templates"));
+  EXPECT_EQ(log.count("nested templates"), 1) << "said once";
+}
 
 TEST_F(TemplateLoaderTest, SceneRootsGoLiveAndSceneLoadIsDeferredToTheFrameEnd) {
   assets.write("scenes/home.json", R"({"name": "home", "children": [{"name": "Canvas_ui", "children": [{"name": "Root"}]}]})");
