@@ -21,7 +21,7 @@ void Text::describe(ClassBuilder<Text>& c) {
       .field("richText", &Text::richText)
       .field("lineSpacing", &Text::lineSpacing)
       .field("bold", &Text::bold)
-      .field("font", &Text::font);
+      .field("font", &Text::font).font();
 }
 ED_REGISTER(Text, "Graphic");
 

@@ -42,32 +42,30 @@ void helpPanel::start() {
   initPage(cur_level, 1);
 }
 
-// Level 1 has a hint set per step; level 5 keeps the page count its template gives.
+// Level 1 has a hint set per step.
 void helpPanel::chooseHintSet() {
   int level = GameManager::cur_level;
   cur_level = level;
-  switch (level) {
-    case 1: {
-      int step = GameManager::GetLevel1Step();
-      if (step == 2) {
-        cur_level = 9;
-        maxPag = 2;
-      } else if (step == 3) {
-        cur_level = 10;
-        maxPag = 2;
-      } else {
-        maxPag = 5;
-      }
-      break;
-    }
-    case 2: maxPag = 7; break;
-    case 3: maxPag = 8; break;
-    case 4: maxPag = 8; break;
-    case 5: break;
-    case 6: maxPag = 8; break;
-    case 7: maxPag = 6; break;
-    case 8: maxPag = 10; break;
-    default: break;
+  if (level == 1) {
+    int step = GameManager::GetLevel1Step();
+    if (step == 2) cur_level = 9;
+    else if (step == 3) cur_level = 10;
+  }
+  maxPag = pageCount(cur_level, maxPag);
+}
+
+int helpPanel::pageCount(int hintSet, int templatePages) {
+  switch (hintSet) {
+    case 1: return 5;
+    case 2: return 7;
+    case 3: return 8;
+    case 4: return 8;
+    case 6: return 8;
+    case 7: return 6;
+    case 8: return 10;
+    case 9: return 2;
+    case 10: return 2;
+    default: return templatePages;
   }
 }
 

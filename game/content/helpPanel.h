@@ -34,6 +34,8 @@ class helpPanel : public ed::Component {
   static constexpr int kPagePrice = 5;
 
   static void describe(ed::ClassBuilder<helpPanel>& c);
+  // The pages of hint set SET; TEMPLATE_PAGES is the template's maxPag, which set 5 keeps.
+  static int pageCount(int hintSet, int templatePages);
   void start() override;
   void onDisable() override;
 

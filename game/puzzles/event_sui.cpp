@@ -9,8 +9,8 @@
 using ed::Node;
 
 void event_sui::describe(ed::ClassBuilder<event_sui>& c) {
-  c.field("ContainsName", &event_sui::ContainsName)
-      .field("GetItemName", &event_sui::GetItemName)
+  c.field("ContainsName", &event_sui::ContainsName).item().numbered("useItemCount")
+      .field("GetItemName", &event_sui::GetItemName).item()
       .field("useItemCount", &event_sui::useItemCount);
 }
 ED_REGISTER(event_sui, "baseGuizi");

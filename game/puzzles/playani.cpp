@@ -4,7 +4,7 @@
 #include "game/services/timerManager.h"
 
 void playani::describe(ed::ClassBuilder<playani>& c) {
-  c.field("time", &playani::time).field("hasVoide", &playani::hasVoide).field("voideName", &playani::voideName);
+  c.field("time", &playani::time).field("hasVoide", &playani::hasVoide).field("voideName", &playani::voideName).resource("sound", "music/");
 }
 ED_REGISTER(playani, "baseGuizi");
 

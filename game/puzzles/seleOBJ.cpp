@@ -13,12 +13,12 @@ ed::Text* textOf(Node* n) {
 }  // namespace
 
 void seleOBJ::describe(ed::ClassBuilder<seleOBJ>& c) {
-  c.field("openStr1", &seleOBJ::openStr1)
-      .field("openStr2", &seleOBJ::openStr2)
+  c.field("openStr1", &seleOBJ::openStr1).nodeIn("CallObjName")
+      .field("openStr2", &seleOBJ::openStr2).nodeIn("CallObjName")
       .field("open1", &seleOBJ::open1)
       .field("open2", &seleOBJ::open2)
-      .field("sele1TextID", &seleOBJ::sele1TextID)
-      .field("sele2TextID", &seleOBJ::sele2TextID);
+      .field("sele1TextID", &seleOBJ::sele1TextID).text("OtherInfo")
+      .field("sele2TextID", &seleOBJ::sele2TextID).text("OtherInfo");
 }
 ED_REGISTER(seleOBJ, "baseGuizi");
 

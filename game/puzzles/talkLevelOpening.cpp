@@ -5,7 +5,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/core/GameManager.h"
 
-void talkLevelOpening::describe(ed::ClassBuilder<talkLevelOpening>& c) { c.field("talkID", &talkLevelOpening::talkID); }
+void talkLevelOpening::describe(ed::ClassBuilder<talkLevelOpening>& c) { c.field("talkID", &talkLevelOpening::talkID).text("talkInfo"); }
 ED_REGISTER(talkLevelOpening, "");
 
 std::string talkLevelOpening::shownKey(int id) { return "levelTalk" + std::to_string(id); }

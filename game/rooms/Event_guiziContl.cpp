@@ -16,8 +16,8 @@ constexpr float kCloseSeconds = 0.2f;
 }  // namespace
 
 void Event_guiziContl::describe(ed::ClassBuilder<Event_guiziContl>& c) {
-  c.field("CallObjName", &Event_guiziContl::CallObjName)
-      .field("openOverMethod", &Event_guiziContl::openOverMethod);
+  c.field("CallObjName", &Event_guiziContl::CallObjName).panel()
+      .field("openOverMethod", &Event_guiziContl::openOverMethod).handlerIn("CallObjName");
 }
 ED_REGISTER(Event_guiziContl, "");
 

@@ -21,14 +21,15 @@ constexpr float kAutoTakeDelay = 0.5f;
 
 void GetItem_op::describe(ed::ClassBuilder<GetItem_op>& c) {
   c.field("itemCount", &GetItem_op::itemCount)
-      .field("GetItemName1", &GetItem_op::GetItemName1)
-      .field("GetItemName2", &GetItem_op::GetItemName2)
+      .field("GetItemName1", &GetItem_op::GetItemName1).item()
+      .field("GetItemName2", &GetItem_op::GetItemName2).item()
       .field("dontDestoryItemByLoad1", &GetItem_op::dontDestoryItemByLoad1)
       .field("dontDestoryItemByLoad2", &GetItem_op::dontDestoryItemByLoad2)
       .field("move", &GetItem_op::move)
       .field("endPositing", &GetItem_op::endPositing)
-      .field("destoryItemName", &GetItem_op::destoryItemName)
+      .field("destoryItemName", &GetItem_op::destoryItemName).item()
       .field("itemPathInscene", &GetItem_op::itemPathInscene)
+      .nodeIn("CallObjName").followedBy("GetItemName1").followedBy("GetItemName2")
       .field("AotoGetItem1", &GetItem_op::AotoGetItem1);
 }
 ED_REGISTER(GetItem_op, "baseGuizi");

@@ -6,7 +6,7 @@
 using ed::Node;
 
 void GetItem_op_more::describe(ed::ClassBuilder<GetItem_op_more>& c) {
-  c.field("GetItemName3", &GetItem_op_more::GetItemName3)
+  c.field("GetItemName3", &GetItem_op_more::GetItemName3).item()
       .field("dontDestoryItemByLoad3", &GetItem_op_more::dontDestoryItemByLoad3);
 }
 ED_REGISTER(GetItem_op_more, "GetItem_op");

@@ -6,7 +6,8 @@
 using ed::Node;
 
 void guiziContl::describe(ed::ClassBuilder<guiziContl>& c) {
-  c.field("CallObjName", &guiziContl::CallObjName).field("openOverMethod", &guiziContl::openOverMethod);
+  c.field("CallObjName", &guiziContl::CallObjName).panel()
+      .field("openOverMethod", &guiziContl::openOverMethod).handlerIn("CallObjName");
 }
 ED_REGISTER(guiziContl, "");
 

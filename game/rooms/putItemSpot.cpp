@@ -23,7 +23,7 @@ constexpr float kCompleteAfterPopIn = 0.5f;
 }  // namespace
 
 void putItemSpot::describe(ed::ClassBuilder<putItemSpot>& c) {
-  c.field("callUseItemMethod", &putItemSpot::callUseItemMethod).field("不销毁道具", &putItemSpot::不销毁道具);
+  c.field("callUseItemMethod", &putItemSpot::callUseItemMethod).handlerIn("CallObjName").field("不销毁道具", &putItemSpot::不销毁道具);
 }
 ED_REGISTER(putItemSpot, "baseGuizi");
 

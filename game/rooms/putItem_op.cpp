@@ -10,7 +10,7 @@
 using ed::Node;
 
 void putItem_op::describe(ed::ClassBuilder<putItem_op>& c) {
-  c.field("useItems", &putItem_op::useItems).field("animPut", &putItem_op::animPut);
+  c.field("useItems", &putItem_op::useItems).items().field("animPut", &putItem_op::animPut);
 }
 ED_REGISTER(putItem_op, "putItemSpot");
 

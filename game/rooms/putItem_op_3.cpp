@@ -6,21 +6,21 @@ using ed::Node;
 using P3 = putItem_op_3;
 
 void putItem_op_3::describe(ed::ClassBuilder<putItem_op_3>& c) {
-  c.field("Overed_Dont_Open_guizi1", &P3::Overed_Dont_Open_guizi1)
-      .field("Overed_Open_guizi1", &P3::Overed_Open_guizi1)
-      .field("Overed_Dont_Open_guizi2", &P3::Overed_Dont_Open_guizi2)
-      .field("Overed_Open_guizi2", &P3::Overed_Open_guizi2)
-      .field("Overed_Dont_Open_guizi3", &P3::Overed_Dont_Open_guizi3)
-      .field("Overed_Open_guizi3", &P3::Overed_Open_guizi3)
+  c.field("Overed_Dont_Open_guizi1", &P3::Overed_Dont_Open_guizi1).hotspotsIn("CallObjName")
+      .field("Overed_Open_guizi1", &P3::Overed_Open_guizi1).hotspotsIn("CallObjName")
+      .field("Overed_Dont_Open_guizi2", &P3::Overed_Dont_Open_guizi2).hotspotsIn("CallObjName")
+      .field("Overed_Open_guizi2", &P3::Overed_Open_guizi2).hotspotsIn("CallObjName")
+      .field("Overed_Dont_Open_guizi3", &P3::Overed_Dont_Open_guizi3).hotspotsIn("CallObjName")
+      .field("Overed_Open_guizi3", &P3::Overed_Open_guizi3).hotspotsIn("CallObjName")
       .field("CloseOpenOBJ1", &P3::CloseOpenOBJ1)
       .field("CloseOpenOBJ2", &P3::CloseOpenOBJ2)
       .field("CloseOpenOBJ3", &P3::CloseOpenOBJ3)
-      .field("GuiziPath1", &P3::GuiziPath1)
-      .field("GuiziPath2", &P3::GuiziPath2)
-      .field("GuiziPath3", &P3::GuiziPath3)
-      .field("useItem1", &P3::useItem1)
-      .field("useItem2", &P3::useItem2)
-      .field("useItem3", &P3::useItem3);
+      .field("GuiziPath1", &P3::GuiziPath1).nodeIn("CallObjName")
+      .field("GuiziPath2", &P3::GuiziPath2).nodeIn("CallObjName")
+      .field("GuiziPath3", &P3::GuiziPath3).nodeIn("CallObjName")
+      .field("useItem1", &P3::useItem1).item()
+      .field("useItem2", &P3::useItem2).item()
+      .field("useItem3", &P3::useItem3).item();
 }
 ED_REGISTER(putItem_op_3, "putItemSpot");
 

@@ -12,11 +12,11 @@ using ed::Node;
 using PC = putItem_op_canGet;
 
 void putItem_op_canGet::describe(ed::ClassBuilder<putItem_op_canGet>& c) {
-  c.field("useItems", &PC::useItems)
-      .field("item1", &PC::item1)
-      .field("item2", &PC::item2)
-      .field("item3", &PC::item3)
-      .field("item4", &PC::item4)
+  c.field("useItems", &PC::useItems).items()
+      .field("item1", &PC::item1).item()
+      .field("item2", &PC::item2).item()
+      .field("item3", &PC::item3).item()
+      .field("item4", &PC::item4).item()
       .field("animPut", &PC::animPut);
 }
 ED_REGISTER(putItem_op_canGet, "putItemSpot");

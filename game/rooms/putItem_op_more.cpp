@@ -6,16 +6,16 @@ using ed::Node;
 using PM = putItem_op_more;
 
 void putItem_op_more::describe(ed::ClassBuilder<putItem_op_more>& c) {
-  c.field("Overed_Dont_Open_guizi1", &PM::Overed_Dont_Open_guizi1)
-      .field("Overed_Open_guizi1", &PM::Overed_Open_guizi1)
-      .field("Overed_Dont_Open_guizi2", &PM::Overed_Dont_Open_guizi2)
-      .field("Overed_Open_guizi2", &PM::Overed_Open_guizi2)
+  c.field("Overed_Dont_Open_guizi1", &PM::Overed_Dont_Open_guizi1).hotspotsIn("CallObjName")
+      .field("Overed_Open_guizi1", &PM::Overed_Open_guizi1).hotspotsIn("CallObjName")
+      .field("Overed_Dont_Open_guizi2", &PM::Overed_Dont_Open_guizi2).hotspotsIn("CallObjName")
+      .field("Overed_Open_guizi2", &PM::Overed_Open_guizi2).hotspotsIn("CallObjName")
       .field("CloseOpenOBJ1", &PM::CloseOpenOBJ1)
       .field("CloseOpenOBJ2", &PM::CloseOpenOBJ2)
-      .field("GuiziPath1", &PM::GuiziPath1)
-      .field("GuiziPath2", &PM::GuiziPath2)
-      .field("useItem1", &PM::useItem1)
-      .field("useItem2", &PM::useItem2);
+      .field("GuiziPath1", &PM::GuiziPath1).nodeIn("CallObjName")
+      .field("GuiziPath2", &PM::GuiziPath2).nodeIn("CallObjName")
+      .field("useItem1", &PM::useItem1).item()
+      .field("useItem2", &PM::useItem2).item();
 }
 ED_REGISTER(putItem_op_more, "putItemSpot");
 

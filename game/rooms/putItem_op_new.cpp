@@ -6,7 +6,7 @@
 using ed::Node;
 
 void putItem_op_new::describe(ed::ClassBuilder<putItem_op_new>& c) {
-  c.field("useItems", &putItem_op_new::useItems);
+  c.field("useItems", &putItem_op_new::useItems).items();
 }
 ED_REGISTER(putItem_op_new, "putItemSpot");
 

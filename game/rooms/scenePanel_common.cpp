@@ -72,8 +72,15 @@ void scenePanel_common::describe(ed::ClassBuilder<scenePanel_common>& c) {
                                         "str6",  "str7",  "str8",  "str9",  "str10", "str11",
                                         "str12", "str13", "str14", "str15", "str16", "str17",
                                         "str18", "str19", "str20", "str21"};
-  for (int n = 1; n <= kHotspotCount; ++n) c.field(names[n].c_str(), kTargets[n]);
-  c.field("noEventList", &P::noEventList).field("nextLevel", &P::nextLevel);
+  for (int n = 1; n <= kHotspotCount; ++n) {
+    c.field(names[n].c_str(), kTargets[n]);
+    if (n != 21) c.panel();  // hotspot 21 passes the level
+  }
+  c.field("noEventList", &P::noEventList).hotspotsIn().field("nextLevel", &P::nextLevel);
+  c.flags({"isOver1",  "isOver2",  "isOver3",  "isOver4",  "isOver5",  "isOver6",    "isOver10",
+           "isOver11", "isOver12", "isOver13", "isOver14", "isOver15", "isOver16",   "isOver17",
+           "isOver18", "isOver19", "isOver20", "isOver21", "eventOver1", "eventOver2", "eventOver3",
+           "eventOver4", "eventOver5"});
   c.handler("Over1", &P::Over1).handler("Over2", &P::Over2).handler("Over3", &P::Over3)
       .handler("Over4", &P::Over4).handler("Over5", &P::Over5).handler("Over6", &P::Over6)
       .handler("Over10", &P::Over10).handler("Over11", &P::Over11).handler("Over12", &P::Over12)
