@@ -80,17 +80,19 @@ const LevelEvent kLevelEvents[] = {
     {8, "L3_3_shizijia", false, "Event_shizijia", &uiManager::showOBJ2, false},
 };
 // The headless driver's "select ITEM": taps the item's slot in the bar, as the player would,
-// and checks that the item became the selection.
+// and checks that the item became the selection. An item already selected stays so (a second
+// tap would put it back).
 bool selectCommand(ed::World& world, const std::vector<std::string>& args, std::string& why) {
   if (args.size() != 1) return why = "select needs ITEM", false;
   uiManager* ui = uiManager::instance.get();
   if (!ui) return why = "no inventory bar in this scene", false;
   Node* slot = childNamed(ui->itemRoot.get(), args[0]);
   if (!slot) return why = "no slot holds " + args[0], false;
+  auto* scene = gameSceneManager::instance.get();
+  if (scene && scene->GetSelectOBJ() == slot) return true;
   auto* taps = world.service<ed::TapService>();
   if (!taps) return why = "no input system to tap with", false;
   if (!taps->tap(*slot, why)) return false;
-  auto* scene = gameSceneManager::instance.get();
   if (!scene || scene->GetSelectOBJ() != slot) return why = args[0] + " was tapped but is not selected", false;
   return true;
 }
@@ -173,6 +175,11 @@ void uiManager::bindButtons() {
                                 &btn_setting, &btn_vedio, &btn_removeAD, &btn_voice, &beibao, &openBeibao,
                                 &btn_huiqu, &btn_WheelSurf, &btn_Tiptip})
     if (Node* n = button->get()) NewEventInterface::AddOnEvent(n, click, "onClick");
+  if (Node* magnifier = Magnifier.get())
+    NewEventInterface::AddOnEvent(magnifier, [](Node*) {
+      play("music/btnCommon");
+      if (auto* scene = gameSceneManager::instance.get()) scene->onMagnifierClick();
+    }, "onClick");
 }
 
 void uiManager::showCoins() {
@@ -240,6 +247,7 @@ Node* uiManager::openUnderOverlay(const std::string& path) { return PanelManager
 // ---- the settings drawer
 
 void uiManager::update() {
+  showMagnifierWithSelection();
   int level = GameManager::cur_level;
   if (level == GameManager::kHomeMarker || level == 0 || !isShowSetting) return;
   showTime += world().time().deltaTime();
@@ -530,8 +538,16 @@ void uiManager::setContentHeight(float height) {
   });
 }
 
+// A second tap on the selected slot puts the item back: nothing is selected any more.
 void uiManager::selectItem(Node* slot) {
   if (!slot) return;
+  auto* scene = gameSceneManager::instance.get();
+  if (scene && slot->name() != kEmptySlot && scene->GetSelectOBJ() == slot) {
+    play("music/btnCommon");
+    scene->ClearselectItem(slot);
+    showItemName(std::string());
+    return;
+  }
   play("music/lookItem");
   clearSeleObj(nullptr);
   bool holdsItem = slot->name() != kEmptySlot;
@@ -543,6 +559,15 @@ void uiManager::selectItem(Node* slot) {
 }
 
 void uiManager::clearSeleObj(Node*) { OverlayKit::clearMarks(itemRoot.get()); }
+
+// The selection changes in several places (a tap, a use, a clear); the magnifier follows it.
+void uiManager::showMagnifierWithSelection() {
+  Node* magnifier = Magnifier.get();
+  if (!magnifier) return;
+  auto* scene = gameSceneManager::instance.get();
+  bool selected = scene && scene->GetSelectOBJ();
+  if (magnifier->activeSelf() != selected) magnifier->setActive(selected);
+}
 
 void uiManager::showItemName(const std::string& itemName) {
   ShowText* label = ShowText::instance.get();

@@ -30,7 +30,7 @@ class uiManager : public ed::Component {
   static constexpr float kDrawerSeconds = 10;  // the drawer closes by itself after this
 
   ed::Ref<ed::Node> btn_help, btn_home, btn_dianzan, btn_moreGame, Gold, itemRoot, itemRootShow;
-  ed::Ref<ed::Node> Magnifier;  // template; not used by the code
+  ed::Ref<ed::Node> Magnifier;  // template: shown while an item is selected; opens its close look
   ed::Ref<ed::Node> itemClone, addGoldRoot, btn_setting, root, btn_vedio, btn_removeAD, root2, btn_voice,
       btn_shouHui, btn_huiqu, btn_WheelSurf, btn_Tiptip;
   static inline ed::Ref<uiManager> instance;
@@ -52,6 +52,7 @@ class uiManager : public ed::Component {
   void deleItem(const std::string& itemName);
   void selectItem(ed::Node* slot);
   void clearSeleObj(ed::Node* ignored);
+  void showMagnifierWithSelection();
   void updataItemList();
   void ShowTiptip();
   void HideTiptip();

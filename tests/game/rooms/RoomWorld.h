@@ -103,10 +103,12 @@ class RoomWorld {
     frame();
   }
 
-  // Taps the slot of ITEM in the bar, making it the selection.
+  // Taps the slot of ITEM in the bar, making it the selection (an item already selected is
+  // left so: a second tap would put it back).
   void select(const std::string& item) {
     ed::Node* s = slot(item);
     ASSERT_NE(s, nullptr) << "no slot " << item;
+    if (gameSceneManager::instance && gameSceneManager::instance->GetSelectOBJ() == s) return;
     std::string why;
     ASSERT_TRUE(world.service<ed::TapService>()->tap(*s, why)) << why;
     frame();
