@@ -80,8 +80,8 @@ const LevelEvent kLevelEvents[] = {
     {8, "L3_3_shizijia", false, "Event_shizijia", &uiManager::showOBJ2, false},
 };
 // The headless driver's "select ITEM": taps the item's slot in the bar, as the player would,
-// and checks that the item became the selection. An item already selected stays so (a second
-// tap would put it back).
+// and checks that the item became the selection. An item already selected is put back first
+// (one tap more), so selecting always does what a fresh selection does, reading panels included.
 bool selectCommand(ed::World& world, const std::vector<std::string>& args, std::string& why) {
   if (args.size() != 1) return why = "select needs ITEM", false;
   uiManager* ui = uiManager::instance.get();
@@ -89,9 +89,9 @@ bool selectCommand(ed::World& world, const std::vector<std::string>& args, std::
   Node* slot = childNamed(ui->itemRoot.get(), args[0]);
   if (!slot) return why = "no slot holds " + args[0], false;
   auto* scene = gameSceneManager::instance.get();
-  if (scene && scene->GetSelectOBJ() == slot) return true;
   auto* taps = world.service<ed::TapService>();
   if (!taps) return why = "no input system to tap with", false;
+  if (scene && scene->GetSelectOBJ() == slot && !taps->tap(*slot, why)) return false;
   if (!taps->tap(*slot, why)) return false;
   if (!scene || scene->GetSelectOBJ() != slot) return why = args[0] + " was tapped but is not selected", false;
   return true;
