@@ -254,10 +254,15 @@ def key(name, w, h, top, bottom, edge):
 
 
 def wheel():
-    g = "<defs>%s</defs>" % lin("drum", [(0, "#3a3a3a"), (0.2, "#d8d8d8"), (0.5, "#ffffff"), (0.8, "#d8d8d8"), (1, "#3a3a3a")])
+    """A digit drum. A tap turns it one digit up, so only the arrow above shows; the band behind
+    the digit stays light (ivory), so a dark digit keeps well over 4.5:1 contrast."""
+    # The end point in percent: a renderer that reads a bare "1" as one pixel would paint the
+    # whole drum in the last, dark stop and hide the digit.
+    g = "<defs>%s</defs>" % lin("drum", [(0, "#3a3a3a"), (0.2, "#e6e0d2"), (0.28, "#f7f2e6"), (0.72, "#f7f2e6"),
+                                          (0.8, "#e6e0d2"), (1, "#3a3a3a")]).replace('y2="1"', 'y2="100%"')
     b = g + '<rect x="4" y="4" width="82" height="142" rx="10" fill="url(#drum)" stroke="#222" stroke-width="5"/>'
-    b += '<line x1="8" y1="40" x2="82" y2="40" stroke="#888" stroke-width="2"/><line x1="8" y1="110" x2="82" y2="110" stroke="#888" stroke-width="2"/>'
-    b += '<polygon points="45,10 38,22 52,22" fill="#555"/><polygon points="45,140 38,128 52,128" fill="#555"/>'
+    b += '<line x1="8" y1="30" x2="82" y2="30" stroke="#9a9386" stroke-width="2"/><line x1="8" y1="120" x2="82" y2="120" stroke="#9a9386" stroke-width="2"/>'
+    b += '<polygon points="45,9 37,22 53,22" fill="#4a4a4a"/>'
     write("wheels6/wheel", 90, 150, b)
 
 
