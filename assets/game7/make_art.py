@@ -362,16 +362,29 @@ def s1_guizi2_bg():
     b += '<path d="M240 210 Q640 40 1040 210 Z" fill="#8a4c24" stroke="#3a1e0a" stroke-width="6"/>'
     for x in (320, 940):
         b += '<rect x="%d" y="200" width="24" height="410" fill="#d9b45a" opacity="0.8"/>' % (x - 12)
+    # painted on the front: a sailing boat and a duck, and stars on the lid
+    b += '<path d="M420 380 L560 380 L540 410 L440 410 Z" fill="#3a7ab0"/><path d="M490 300 L490 376 L550 376 Z" fill="#f3ead2"/><rect x="486" y="296" width="5" height="84" fill="#5a3a20"/>'
+    b += '<ellipse cx="790" cy="390" rx="50" ry="24" fill="#f4c430"/><circle cx="826" cy="352" r="20" fill="#f4c430"/><path d="M844 350 L866 356 L844 362 Z" fill="#e07020"/><circle cx="830" cy="346" r="3" fill="#2a1a0a"/>'
+    for (x, y, r) in [(470, 182, 13), (640, 165, 16), (810, 182, 13)]:
+        b += '<polygon points="%s" fill="#f6dc8a" opacity="0.8"/>' % star_points(x, y, r, r * 0.45)
     return b
 
 
 def chest_open_art():
-    """Inside the chest once its lock gives: blocks, a ball, and room where the music box lay."""
+    """The chest with its lid thrown up (covering the closed lid of the close-up) and, inside,
+    blocks, a ball and the place where the music box lies."""
     b = defs()
-    b += '<rect width="640" height="260" rx="12" fill="#2a1408"/>'
-    b += '<rect x="30" y="120" width="70" height="70" fill="#3a7ab0" stroke="#1a3a60" stroke-width="3"/><rect x="110" y="150" width="60" height="60" fill="#f4a300" stroke="#8a5a00" stroke-width="3"/>'
-    b += '<circle cx="560" cy="170" r="50" fill="#c0392b"/><path d="M520 150 q40 -30 80 0" stroke="#fff" stroke-width="6" fill="none"/>'
-    b += '<ellipse cx="330" cy="210" rx="140" ry="22" fill="#000" opacity="0.4"/>'
+    b += "<defs>%s</defs>" % lin("lidInside", [(0, "#5a2e14"), (1, "#8a4c24")])
+    b += '<path d="M0 214 L40 24 L760 24 L800 214 Z" fill="url(#lidInside)" stroke="#3a1e0a" stroke-width="6"/>'
+    b += '<path d="M60 190 L88 50 L712 50 L740 190 Z" fill="none" stroke="#d9b45a" stroke-width="6" opacity="0.8"/>'
+    for (x, y, r) in [(200, 110, 16), (400, 90, 20), (600, 120, 14)]:
+        b += '<polygon points="%s" fill="#f6dc8a" opacity="0.8"/>' % star_points(x, y, r, r * 0.45)
+    b += '<rect x="20" y="206" width="760" height="24" fill="#3a1e0a"/>'
+    b += '<rect x="80" y="230" width="640" height="260" rx="12" fill="#2a1408"/>'
+    b += '<rect x="80" y="230" width="640" height="40" fill="#000" opacity="0.35"/>'
+    b += '<rect x="110" y="350" width="70" height="70" fill="#3a7ab0" stroke="#1a3a60" stroke-width="3"/><rect x="190" y="380" width="60" height="60" fill="#f4a300" stroke="#8a5a00" stroke-width="3"/>'
+    b += '<circle cx="640" cy="400" r="50" fill="#c0392b"/><path d="M600 380 q40 -30 80 0" stroke="#fff" stroke-width="6" fill="none"/>'
+    b += '<ellipse cx="410" cy="440" rx="140" ry="22" fill="#000" opacity="0.4"/>'
     return b
 
 
@@ -594,7 +607,7 @@ def main():
         write("game7/pane%d" % (k + 1), 130, 130, pic + '<g transform="translate(%d %d)">%s</g>' % (c * 130, r * 130, pane_frame()),
               view=(c * 130, r * 130, 130, 130), note="Pane %d of the great mirror." % (k + 1))
     write("game7/s1_guizi2_bg", 1280, 720, s1_guizi2_bg(), note="The toy chest seen close.")
-    write("game7/s1_guizi2_open", 640, 260, chest_open_art(), note="Inside the open toy chest.")
+    write("game7/s1_guizi2_open", 800, 520, chest_open_art(), note="Inside the open toy chest.")
     write("game7/s1_guizi2_box", 200, 150, music_box(), note="The music box lying in the chest.")
     write("game7/s2_guizi1_bg", 1280, 720, s2_guizi1_bg(), note="The cot seen close from above.")
     write("game7/s1_guizi20_bg", 1280, 720, s1_guizi20_bg(), note="The nursery door's clock seen close.")
