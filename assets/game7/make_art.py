@@ -218,7 +218,9 @@ def nursery_door(x, y, w, h, open_=False):
         b += '<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#3a2a1a" stroke-width="2"/>' % (
             cx + r * 0.72 * math.sin(a), cy - r * 0.72 * math.cos(a), cx + r * 0.86 * math.sin(a), cy - r * 0.86 * math.cos(a))
     b += '<circle cx="%g" cy="%g" r="4" fill="#1a120a"/>' % (cx, cy + r * 0.45)
-    b += '<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#3a2a1a" stroke-width="3"/>' % (cx, cy, cx, cy - r * 0.6)
+    # stopped at twenty to eight, as seen close up
+    b += '<line x1="%g" y1="%g" x2="%.1f" y2="%.1f" stroke="#3a2a1a" stroke-width="2.5"/>' % (cx, cy, cx - r * 0.62 * 0.866, cy + r * 0.62 * 0.5)
+    b += '<line x1="%g" y1="%g" x2="%.1f" y2="%.1f" stroke="#3a2a1a" stroke-width="4"/>' % (cx, cy, cx - r * 0.4 * 0.766, cy + r * 0.4 * 0.643)
     b += '<circle cx="%g" cy="%g" r="8" fill="url(#gilt)"/>' % (x + w - 22, y + h * 0.6)
     return b
 
