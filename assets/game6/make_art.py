@@ -653,7 +653,13 @@ def hints():
     hint(6, computer_icon(60, 60, 150, "#e8dfc6") + digits("3816", 226, 100, 48, "#9ad8c8", width=7)
          + '<g transform="translate(70 230) scale(0.5)">' + screen_deed() + '</g>',
          "Hint 6 of level 6: type 3816 on the computer; the deed opens on the screen.")
-    hint(7, door_icon(60, 80, 140, "#e8dfc6") + digits("1958", 214, 124, 52, "#ffd45c", width=8),
+    pad = '<rect x="150" y="236" width="140" height="190" rx="12" fill="url(#brass)" stroke="#5a4018" stroke-width="3"/>'
+    for r in range(4):
+        for c in range(3):
+            lit = (r, c) in ((2, 0), (0, 2), (1, 1), (0, 1))  # the keys 1, 9, 5 and 8
+            pad += '<rect x="%d" y="%d" width="34" height="34" rx="6" fill="%s" stroke="#3a2a14" stroke-width="2"/>' % (
+                162 + c * 42, 248 + r * 42, "#ffd45c" if lit else "#d8c8b0")
+    hint(7, door_icon(60, 80, 140, "#e8dfc6") + digits("1958", 214, 124, 52, "#ffd45c", width=8) + pad,
          "Hint 7 of level 6: the deed's door number, 1958, goes into the keypad of the door.")
     hint(8, '<g transform="translate(150 60) scale(0.9)">' + door(0, 0, 150, 300, open_=True) + '</g>',
          "Hint 8 of level 6: tap the open door to go on.")
