@@ -10,8 +10,9 @@ using ed::Node;
 void level_1_daozihua::describe(ed::ClassBuilder<level_1_daozihua>&) {}
 ED_REGISTER(level_1_daozihua, "");
 
+// Not marked as the game's end: that would make the home screen's Play offer to wipe every save
+// instead of going on with the next stage.
 void level_1_daozihua::start() {
-  GameManager::GetInstance()->SetIsPassOver();
   ed::Ref<level_1_daozihua> self(this);
   timerManager::GetInstance()->addTimer(this, kTalkDelay, [self](int, const std::any&) {
     if (auto* live = self.get()) live->talk();

@@ -1,5 +1,5 @@
 #pragma once
-// The end of a level-1 step: the game counts as finished, a second later conversation 2 plays,
+// The end of a level-1 step: a second after it starts, conversation 2 plays,
 // its end shows the sibling animation "anim1" and tip 1, and four seconds after that the game
 // goes home through the loading scene. level_1_daozihua1 and level_1_daozihua2 are the same with
 // conversations 3 and 4 and the animations "anim2" and "anim3".

@@ -69,7 +69,7 @@ TEST_F(LevelConversationTest, AStepEndTalksThenShowsItsAnimationAndTipAndGoesHom
     std::string name = std::string("end_") + m.type;
     ed::Node* view = level.openPanel(name, scenePanel(name, 2, "", std::string(R"({ "name": "script", "components": [ { "type": ")") +
                                                                        m.type + R"(" } ] }, { "name": ")" + m.anim + R"(", "active": false })"));
-    EXPECT_EQ(GameManager::GetInstance()->GetIsPassOver(), 1);
+    EXPECT_EQ(GameManager::GetInstance()->GetIsPassOver(), 0);  // a stage end is not the end of the game
     level.run(0.9);
     EXPECT_EQ(level.talking(), 0);
     level.run(0.2);

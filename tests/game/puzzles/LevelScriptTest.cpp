@@ -41,6 +41,40 @@ TEST_F(LevelScriptTest, SetFireMarksTheFire) {
   EXPECT_EQ(w.prefs().getInt("fire"), 1);
 }
 
+TEST_F(LevelScriptTest, SetLevel1StepStoresTheStageAndIgnoresATemplateWithoutOne) {
+  w.enterLevel();
+  w.openPanel("stageEnd", scenePanel("stageEnd", 2, R"(, { "type": "SetLevel1Step", "step": 3 })"));
+  EXPECT_EQ(GameManager::GetLevel1Step(), 3);
+  w.openPanel("blank", scenePanel("blank", 4, R"(, { "type": "SetLevel1Step" })"));
+  EXPECT_EQ(GameManager::GetLevel1Step(), 3);
+  EXPECT_TRUE(w.log.contains("SetLevel1Step on blank names no stage"));
+}
+
+// Level 1's first view moves on to the room of the saved stage; the bar is filled all the same,
+// since that happens when scene 1 is built. A stage the list lacks stays in scene 1.
+TEST(Level1StageRoomTest, TheFirstViewOpensTheRoomOfTheSavedStage) {
+  struct Case {
+    int step;
+    const char* shown;
+  } cases[] = {{1, "scene1"}, {2, "scene2"}, {3, "scene3"}, {7, "scene1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    LevelWorld w;
+    w.panel("scene1", scenePanel("scene1", 1, R"(, { "type": "level1StageRoom", "stagePanels": "scene1,scene2,scene3" })"));
+    for (int room : {2, 3}) w.panel("scene" + std::to_string(room), scenePanel("scene" + std::to_string(room), room));
+    w.prefs().setInt("Level1Step", c.step);
+    w.prefs().setString("Inventory1", "L1_matches");
+    w.enterLevel();
+    w.frame();
+    for (const char* room : {"scene1", "scene2", "scene3"}) {
+      ed::Node* view = w.view(room);
+      EXPECT_EQ(view && view->activeSelf(), std::string(room) == c.shown) << room;
+    }
+    EXPECT_NE(w.slot("L1_matches"), nullptr);
+    EXPECT_EQ(w.log.contains("level1StageRoom: no room for stage 7"), c.step == 7);
+  }
+}
+
 // ---- views that follow other views' flags
 
 TEST_F(LevelScriptTest, TheLevelTwoDoorOpensOnEveryShowingOnceSceneTwoHasFlagThree) {
