@@ -208,8 +208,12 @@ void ContentLintLinks::checkHotspotTargets(const TemplateInspection& built, int 
   for (const FieldSource* s : panels) {
     const Component& panel = *s->component;
     Json scene = valueOf(panel, "Cur_scene");
+    // A hotspot whose tap binding noEventList takes off opens nothing (a spot on it answers instead).
+    Json untapped = valueOf(panel, "noEventList");
+    std::string unbound = "," + (untapped.isString() ? untapped.asString() : "") + ",";
     for (int n = 1; n <= 20; ++n) {
       if (!directChild(panel.node(), "btn_" + std::to_string(n))) continue;
+      if (unbound.find("," + std::to_string(n) + ",") != std::string::npos) continue;
       const std::string field = "str" + std::to_string(n);
       Json target = valueOf(panel, field);
       if (target.isString() && !target.asString().empty()) continue;  // the field's own link checks it

@@ -111,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "baseGuizi.CallOverChange_flase_value_index", "is out of range for int"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Hotspot 11 has its tap binding taken off, so it opens nothing and needs no close-up.
 TEST(ContentLint, AHotspotWithoutATargetOpensTheNumberedCloseUpWhichMustExist) {
   LinkFixture level("");
   level.assets.write("game1/scene/scene2.json", R"({"name": "scene2",
-    "components": [{"type": "scenePanel_common", "Cur_scene": 2, "str3": "scene1"}],
-    "children": [{"name": "btn_3"}, {"name": "btn_5"}, {"name": "btn_9"}]})");
+    "components": [{"type": "scenePanel_common", "Cur_scene": 2, "str3": "scene1", "noEventList": "3,11"}],
+    "children": [{"name": "btn_3"}, {"name": "btn_5"}, {"name": "btn_9"}, {"name": "btn_11"}]})");
   std::vector<ContentLintFinding> found = ContentLint(level.assets.path(), {"game1/scene/scene2"}).findings();
   ASSERT_EQ(found.size(), 1u) << describe(found);
   EXPECT_EQ(found[0].field, "scenePanel_common.str5");
@@ -145,8 +146,8 @@ struct Renaming {
 TEST(ContentLint, EachRenamingInAShippedCloseUpGivesOneFinding) {
   const char* closeUp = "game1/scene/s1_guizi2.json";
   for (const Renaming& r : {Renaming{"\"CallObjName\": \"scene1\"", "\"CallObjName\": \"scen1\"", "CallObjName"},
-                            Renaming{"\"Over1\"", "\"Ovr1\"", "CallOverMethod"},
-                            Renaming{"\"useItems\": \"L1_key\"", "\"useItems\": \"L1_kye\"", "useItems"}}) {
+                            Renaming{"\"Over2\"", "\"Ovr2\"", "CallOverMethod"},
+                            Renaming{"\"useItems\": \"L1_torch\"", "\"useItems\": \"L1_trch\"", "useItems"}}) {
     ed::test::TempAssets copy;
     fs::copy(ContentWorld::shippedAssets(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::string text = read(fs::path(copy.path()) / closeUp);
