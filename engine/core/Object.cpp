@@ -23,6 +23,7 @@ void ObjectTable::remove(Object* object) {
   ++slots_[slot].generation;  // every Ref to the old occupant now reads empty
   free_.push_back(slot);
   object->slot_ = Object::kNoSlot;
+  ++removals_;
 }
 
 }  // namespace ed

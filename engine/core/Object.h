@@ -37,6 +37,9 @@ class ObjectTable {
     return s.generation == generation ? s.object : nullptr;
   }
   size_t liveCount() const { return slots_.size() - free_.size(); }
+  // Goes up with every object that dies: a pointer resolved from a Ref while it had one value is
+  // still good while it has it (the tweens resolve their nodes once, not every frame).
+  uint64_t removals() const { return removals_; }
 
  private:
   struct Slot {
@@ -45,6 +48,7 @@ class ObjectTable {
   };
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
+  uint64_t removals_ = 0;
 };
 
 }  // namespace ed

@@ -65,6 +65,7 @@ Tween TweenManager::add(Node* node, TweenKind kind, Vec2 to, float duration) {
   d.live = true;
   d.kind = kind;
   d.node = node;
+  d.target = node;
   d.to = to;
   d.duration = std::max(duration, 0.0f);
   active_.push_back(slot);
@@ -158,6 +159,17 @@ void TweenManager::killAll(const Node* node, bool complete) {
     if (data(slot, gen)) finish(slot, complete, true);
 }
 
+// Resolving every tween's node through its Ref is a random read of the object table per tween;
+// since nodes die far more rarely than frames pass, the pointers resolved once stay in use until
+// some object dies (a callback below may kill one too, so the count is looked at each time).
+void TweenManager::resolveTargets(size_t from) {
+  for (size_t i = from; i < active_.size(); ++i) {
+    Data& d = slots_[active_[i]];
+    if (d.live) d.target = d.node.get();
+  }
+  resolvedAt_ = gLiveObjects->removals();
+}
+
 void TweenManager::update(float dt) {
   updating_ = true;
   size_t count = active_.size();  // tweens added by callbacks start next frame
@@ -165,7 +177,8 @@ void TweenManager::update(float dt) {
     uint32_t slot = active_[i];
     Data& d = slots_[slot];
     if (!d.live) continue;
-    Node* n = d.node.get();
+    if (gLiveObjects && gLiveObjects->removals() != resolvedAt_) resolveTargets(i);
+    Node* n = d.target;
     if (!n) {  // the node died: the tween goes quietly
       finish(slot, false, false);
       continue;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 
@@ -72,6 +73,7 @@ class TweenManager {
     TweenKind kind = TweenKind::Move;
     Ease ease = Ease::OutQuad;
     Ref<Node> node;
+    Node* target = nullptr;  // NODE resolved; trusted while no object has died since (resolvedAt_)
     float delay = 0;
     float duration = 0;
     float elapsed = 0;
@@ -89,6 +91,7 @@ class TweenManager {
   void apply(Data& d, Node& n, float t);
   void finish(uint32_t slot, bool complete, bool runCallbacks);
   bool callbacksAllowed(const Data& d) const;
+  void resolveTargets(size_t from);
 
   std::vector<Data> slots_;
   std::vector<Extra> extras_;  // parallel to slots_
@@ -96,6 +99,7 @@ class TweenManager {
   std::vector<uint32_t> active_;
   bool updating_ = false;
   bool finishedDuringUpdate_ = false;
+  uint64_t resolvedAt_ = ~uint64_t(0);  // the object table's removal count the targets were resolved at
 };
 
 }  // namespace ed
