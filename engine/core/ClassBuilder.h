@@ -173,6 +173,6 @@ struct Registrar {
 
 }  // namespace ed
 
-// In the class's .cpp: ED_REGISTER(scenePanel_common, "baseGuizi"); the base is "" for classes
+// In the class's .cpp: ED_REGISTER(open_guizi, "baseGuizi"); the base is "" for classes
 // that derive from Component directly.
 #define ED_REGISTER(T, BASE) static ::ed::Registrar<T> ed_registrar_##T(#T, BASE)
