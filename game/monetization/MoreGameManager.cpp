@@ -86,7 +86,7 @@ ed::Routine MoreGameManager::downloadList() {
     co_return;
   }
   isHaveInfo = true;
-  readList(answer.body);
+  urlList = gamesInList(answer.body);
   if (urlList.empty()) {
     downLodeOver.raise(true);  // nothing to show pictures for
     co_return;
@@ -95,7 +95,8 @@ ed::Routine MoreGameManager::downloadList() {
   downloadNextPictures();
 }
 
-void MoreGameManager::readList(const std::string& body) {
+std::map<std::string, std::string> MoreGameManager::gamesInList(const std::string& body) {
+  std::map<std::string, std::string> games;
   for (std::string line : split(body, '\n')) {
     std::erase(line, '\r');
     Log::info(line);
@@ -112,11 +113,11 @@ void MoreGameManager::readList(const std::string& body) {
       Log::warning("more games: index \"" + index + "\" is not a plain number; line skipped");
       continue;
     }
-    if (urlList.size() == kMaxGames) {
+    if (games.size() == kMaxGames) {
       Log::warning("more games: the list has more than " + std::to_string(kMaxGames) + " games; the rest are not shown");
       break;
     }
-    if (urlList.count(index)) {
+    if (games.count(index)) {
       Log::warning("more games: index " + index + " is listed twice; the first one stays");
       continue;
     }
@@ -124,8 +125,9 @@ void MoreGameManager::readList(const std::string& body) {
       Log::warning("more games: link \"" + link + "\" is not http or https; line skipped");
       continue;
     }
-    urlList[index] = link;
+    games[index] = link;
   }
+  return games;
 }
 
 // Keeps kParallelPictures transfers going; once the run's budget is spent, the rows still

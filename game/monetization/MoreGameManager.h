@@ -52,9 +52,11 @@ class MoreGameManager : public ed::Component {
   int DownLoadConfig(ed::Component* owner, std::function<void(bool isOk)> callbc);
   void deleCall(int id);
 
+  // The games of a list document, index text → link, each line's faults logged.
+  static std::map<std::string, std::string> gamesInList(const std::string& body);
+
  private:
   ed::Routine downloadList();
-  void readList(const std::string& body);
   void downloadNextPictures();
   ed::Routine pictureDownload(int index);
   void pictureArrived(int index, Picture picture);
