@@ -150,7 +150,9 @@ TEST(InLevelLayout, TheBannerStripCoversNoLabelOrButtonOfALevel) {
     for (const Placed& p : placedNodes(file.path())) {
       bool control = tappable(*p.node) && p.box.right - p.box.left < 700 && p.box.top - p.box.bottom < 300;
       bool readable = p.path.ends_with("/info") || p.path.ends_with("/pbj");
-      if (control || readable) EXPECT_FALSE(p.box.overlaps(kBanner)) << name << p.path << " " << p.box;
+      if (control || readable) {
+        EXPECT_FALSE(p.box.overlaps(kBanner)) << name << p.path << " " << p.box;
+      }
     }
   }
 }
