@@ -116,11 +116,12 @@ SDL_FPoint Renderer::toPixels(Vec2 c) const {
           float(viewport_.y) + (Canvas::kReferenceHeight / 2 - c.y) * pixelsPerUnit_};
 }
 
-void Renderer::setClip(const ClipRect& clip) {
-  if (clip.unbounded()) {
-    if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr), clipping_ = false;
-    return;
-  }
+// Nothing is drawn outside the canvas: in a window of another shape the bands beside it stay
+// black, whatever waits off screen (parked views, portraits, a bar slid away).
+void Renderer::setClip(const ClipRect& unclipped) {
+  constexpr ClipRect kCanvas{-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2, Canvas::kReferenceWidth / 2,
+                             Canvas::kReferenceHeight / 2};
+  ClipRect clip = unclipped.intersect(kCanvas);
   if (clipping_ && std::memcmp(&clip, &currentClip_, sizeof clip) == 0) return;
   SDL_FPoint tl = toPixels({clip.left, clip.top}), br = toPixels({clip.right, clip.bottom});
   SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), 0, 0};

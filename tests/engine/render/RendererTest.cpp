@@ -115,6 +115,26 @@ TEST_F(RendererTest, InvalidUtf8IsDrawnWithReplacementCharacters) {
   EXPECT_TRUE(log.contains("Text: invalid UTF-8"));
 }
 
+TEST_F(RendererTest, TheBandsOfAWiderWindowShowNothingThatWaitsOffTheCanvas) {
+  box("parked", {-1000, 0}, {400, 720})->getComponent<Image>()->color = {1, 0, 0, 1};  // left of the canvas
+  box("half", {700, 0}, {300, 200})->getComponent<Image>()->color = {0, 1, 0, 1};      // across its right edge
+  SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, 2000, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(wide);
+  {
+    Renderer renderer(sdl);
+    renderer.prepare(world_);
+    renderer.draw(Renderer::letterbox(wide->w, wide->h));  // the canvas at x 360 … 1640
+    SDL_RenderPresent(sdl);
+  }
+  auto pixel = [&](int x, int y) { return static_cast<uint32_t*>(wide->pixels)[size_t(y) * wide->pitch / 4 + size_t(x)] & 0xFFFFFF; };
+  EXPECT_EQ(pixel(100, 360), 0x000000u) << "the left band";
+  EXPECT_EQ(pixel(1700, 360), 0x000000u) << "the right band";
+  EXPECT_EQ(pixel(1600, 360), 0x00FF00u) << "the part on the canvas is drawn";
+  EXPECT_EQ(pixel(1000, 360), 0x0000FFu);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(wide);
+}
+
 TEST(LetterboxTest, CanvasFitsInsideAnyWindow) {
   struct Case {
     int w, h;
