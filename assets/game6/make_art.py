@@ -387,6 +387,13 @@ def s1_guizi1_bg():
             x = 388 + c * 36 - r * 4 + (r * 10)
             b += '<rect x="%g" y="%g" width="28" height="18" rx="3" fill="#efe8d4" stroke="#a89c7e" stroke-width="1.5"/>' % (x, 610 + r * 22)
     b += '<path d="M1020 640 q30 -20 60 0 q10 40 -30 50 q-40 -10 -30 -50 Z" fill="#d8cfb2" stroke="#8a7e60" stroke-width="3"/>'
+    # a pen pot and a stack of papers at the edge of the desk
+    b += shadow(180, 600, 50, 8, 0.4)
+    b += '<rect x="146" y="520" width="68" height="80" rx="6" fill="#2e5a3a" stroke="#173a22" stroke-width="3"/>'
+    b += '<path d="M160 520 L150 470 M176 520 L180 462 M194 520 L206 476" stroke="#c0392b" stroke-width="6" stroke-linecap="round"/>'
+    b += '<path d="M180 462 L182 452" stroke="#2a2a2a" stroke-width="4"/>'
+    for k in range(5):
+        b += '<rect x="%d" y="%d" width="150" height="8" fill="#efe6cf" stroke="#b8ab88" stroke-width="1.5" transform="rotate(%d 310 600)"/>' % (236 - k * 2, 586 - k * 8, (k % 3) - 1)
     return b
 
 
@@ -573,7 +580,12 @@ def s1_guizi20_bg():
     b += '<rect x="180" y="0" width="920" height="720" fill="url(#door)"/>'
     b += '<rect x="240" y="40" width="800" height="640" fill="none" stroke="#2a1a0e" stroke-width="8"/>'
     b += '<rect x="252" y="52" width="776" height="616" fill="none" stroke="#8a6040" stroke-width="3" opacity="0.5"/>'
+    b += '<rect x="862" y="300" width="76" height="250" rx="10" fill="url(#brass)" stroke="#5a4018" stroke-width="3"/>'
     b += '<circle cx="900" cy="420" r="48" fill="url(#brass)" stroke="#5a4018" stroke-width="4"/><rect x="890" y="420" width="120" height="26" rx="12" fill="url(#brass)"/>'
+    b += '<path d="M896 478 L892 512 L908 512 L904 478 Z" fill="#1a120a"/><circle cx="900" cy="474" r="8" fill="#1a120a"/>'
+    b += '<rect x="240" y="640" width="800" height="40" fill="url(#brass)" opacity="0.85"/>'
+    for x in (270, 1010):
+        b += '<circle cx="%d" cy="660" r="6" fill="#7a5a22"/>' % x
     return b
 
 
