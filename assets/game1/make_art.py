@@ -32,14 +32,14 @@ class Pic:
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, box=None):
         """A linear gradient from (x1, y1) to (x2, y2) in fractions of the shape's box. Translucent
-        stops need BOX (x, y, w, h): SDL_image's reader draws them only in user space."""
+        stops need BOX (x, y, w, h): SDL_image's reader draws those only in user space."""
         i = self.gid()
-        units = ""
         if box:
             bx, by, bw, bh = box
-            x1, y1, x2, y2 = bx + x1 * bw, by + y1 * bh, bx + x2 * bw, by + y2 * bh
-            units = ' gradientUnits="userSpaceOnUse"'
-        self.defs.append(f'<linearGradient id="{i}" x1="{x1:g}" y1="{y1:g}" x2="{x2:g}" y2="{y2:g}"{units}>{stops_xml(stops)}</linearGradient>')
+            ends = f'x1="{bx + x1 * bw:g}" y1="{by + y1 * bh:g}" x2="{bx + x2 * bw:g}" y2="{by + y2 * bh:g}" gradientUnits="userSpaceOnUse"'
+        else:  # the reader takes box fractions only when they are written as percentages
+            ends = f'x1="{x1 * 100:g}%" y1="{y1 * 100:g}%" x2="{x2 * 100:g}%" y2="{y2 * 100:g}%"'
+        self.defs.append(f'<linearGradient id="{i}" {ends}>{stops_xml(stops)}</linearGradient>')
         return f"url(#{i})"
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, box=(0, 0, 1, 1)):
@@ -462,7 +462,12 @@ def s1_table(p):
     p.add(line(100, 332, 1180, 332, "#b48c62", 3, 0.7))
     p.add(glow(p, 230, 120, 420, "#a8c0f0", 0.25))
     # tape roll and marker
-    p.add(shadow(880, 470, 60, 12, 0.4), ell(880, 440, 56, 30, "#d9b878"), ell(880, 436, 28, 14, "#5a4030"), path("M824 440 L824 458 A56 30 0 0 0 936 458 L936 440", "#b89858"))
+    p.add(shadow(200, 600, 70, 14, 0.45), path("M140 560 L140 584 A60 30 0 0 0 260 584 L260 560", "#b89858"), ell(200, 560, 60, 30, "#d9b878"), ell(200, 556, 30, 15, "#5a4030"),
+          line(146, 566, 190, 546, "#fff4d0", 2, 0.6))
+    p.add(shadow(1000, 440, 44, 10, 0.4), circ(1000, 410, 34, p.rad([(0, "#e8dcc0"), (1, "#a8966c")], 0.4, 0.35, 0.7, box=(966, 376, 68, 68))))
+    for k in range(5):
+        p.add(path(f"M{972 + k * 6} {384 + k * 4} Q1000 {400 + k * 6} {1030 - k * 4} {390 + k * 8}", stroke="#8a7a54", sw=2, op=0.7))
+    p.add(path("M1030 420 Q1060 470 1020 520 Q990 560 1040 600", stroke="#c8b890", sw=3))
     p.add(shadow(1010, 560, 60, 8, 0.35), group([rect(0, 0, 120, 18, "#222", rx=9), rect(96, 0, 24, 18, "#c0392b", rx=4), line(8, 5, 90, 5, "#888", 2, 0.6)], 950, 530, 1, -12))
     p.add(rect(0, 0, 1280, 720, p.rad([(0, "#000", 0), (1, "#000", 0.45)], 0.4, 0.4, 0.8, box=(0, 0, 1280, 720))))
 
@@ -669,7 +674,8 @@ def scene2(p, lit=False):
 
 def kitchen_lit_overlay(p):
     """What the lit fire adds to the room: flames in the range and warm light over the cold."""
-    return [glow(p, 255, 370, 520, "#ff9a3a", 0.45),
+    return [rect(0, 0, 1280, 720, p.rad([(0, "#ff9a3a", 0.3), (0.5, "#ff9a3a", 0.12), (1, "#ff9a3a", 0)], 0.2, 0.5, 0.9, box=(0, 0, 1280, 720))),
+            glow(p, 255, 370, 520, "#ffb050", 0.5),
             path("M180 400 C170 340 220 330 210 280 C250 320 240 350 262 300 C300 350 280 370 300 320 C340 360 330 390 330 400 Z", p.lin([(0, "#ffe07a"), (1, "#ff6a1a")])),
             path("M210 400 C205 360 240 350 236 320 C262 350 270 370 290 350 C300 380 296 392 300 400 Z", "#fff3b0", op=0.9)]
 
@@ -882,14 +888,18 @@ def hint(set_no, page, note, view, ring, icons, arrow_to=None, extra=None):
         p.add(*extra(p))
     cx, cy, r = ring
     p.add(circ(20 + cx * s, 20 + cy * s, r * s + 8, "none", stroke="#ffd24a", sw=6), circ(20 + cx * s, 20 + cy * s, r * s + 8, "none", stroke="#fff6c0", sw=2))
-    x = 60
-    for i, ic in enumerate(icons):
+    # the row of what to use and what it gives, centred and shrunk to fit the page
+    row, x = [], 0
+    for ic in icons:
         if ic == "->":
-            p.add(path(f"M{x} 340 L{x + 40} 340 M{x + 26} 324 L{x + 42} 340 L{x + 26} 356", stroke="#ffd24a", sw=8, extra=' stroke-linecap="round" stroke-linejoin="round"'))
-            x += 70
-            continue
-        p.add(rect(x, 290, 100, 100, "#3a322a", rx=14, stroke="#6a5a48", sw=3), group(ic(p), x + 5, 295, 1.0))
-        x += 120
+            row.append(path(f"M{x + 10} 50 L{x + 50} 50 M{x + 36} 34 L{x + 52} 50 L{x + 36} 66", stroke="#ffd24a", sw=8, extra=' stroke-linecap="round" stroke-linejoin="round"'))
+            x += 62
+        else:
+            row += [rect(x, 0, 100, 100, "#3a322a", rx=14, stroke="#6a5a48", sw=3), group(ic(p), x + 5, 5, 1.0)]
+            x += 110
+    width = x - 10
+    scale = min(1.0, 400 / width)
+    p.add(group(row, 220 - width * scale / 2, 340 - 50 * scale, scale))
     p.save(f"help/{set_no}/{page}")
 
 
@@ -969,10 +979,15 @@ def portrait_stranger():
     p.add(path("M124 160 L162 166", stroke="#1e1a18", sw=7, extra=' stroke-linecap="round"'), path("M198 166 L238 156", stroke="#1e1a18", sw=7, extra=' stroke-linecap="round"'))
     p.add(path("M130 184 Q144 178 158 184 Q144 190 130 184 Z", "#fff"), path("M202 184 Q216 178 230 184 Q216 190 202 184 Z", "#fff"), circ(144, 184, 5, "#2a2a2a"), circ(216, 184, 5, "#2a2a2a"))
     p.add(path("M180 190 C176 214 172 224 186 228", stroke="#7a5a3a", sw=4), path("M150 250 Q190 262 220 240", stroke="#6a2a2a", sw=5))
-    # the telephone receiver held to his right ear
-    p.add(path("M262 120 Q300 170 272 250", stroke="#111", sw=26, extra=' stroke-linecap="round"'), ell(262, 120, 20, 16, "#111"), ell(272, 252, 20, 16, "#111"),
-          path("M258 110 Q296 160 268 240", stroke="#5a5a60", sw=3, op=0.6), path("M290 300 Q330 350 310 420", stroke="#111", sw=4))
-    p.add(ell(300, 300, 40, 26, skin, stroke="#7a5a3a", sw=3))
+    # the telephone handset: earpiece at his ear, mouthpiece at his chin, his hand round the grip
+    p.add(path("M300 300 C330 340 300 360 320 400 C340 430 310 450 330 470", stroke="#111", sw=4),
+          path("M262 160 Q306 214 236 270", stroke="#15151a", sw=26, extra=' stroke-linecap="round"'),
+          path("M264 152 Q300 200 262 236", stroke="#5a5a64", sw=4, op=0.7),
+          ell(262, 164, 24, 17, "#15151a"), ell(232, 272, 24, 16, "#15151a"), ell(232, 268, 14, 6, "#3a3a44"))
+    p.add(ell(294, 226, 26, 36, skin, stroke="#7a5a3a", sw=3))
+    for k in range(3):
+        p.add(path(f"M{272 + k * 2} {206 + k * 14} Q{262 + k * 2} {212 + k * 14} {270 + k * 2} {220 + k * 14}", stroke="#7a5a3a", sw=3))
+    p.add(path("M290 262 L300 300 L330 300 L316 256", skin, stroke="#7a5a3a", sw=3), path("M296 300 L336 300 L340 330 L292 330 Z", "#23272f"))
     p.save("avatar/avatar_5")
 
 
@@ -1015,7 +1030,7 @@ def main():
     # stage 2
     save("scene2_bg", 1280, 720, "The kitchen, frozen: the cold range with the sampler over it, the frosted window, the padlocked cupboard, the door to the hall.", scene2)
     save("scene2_fire", 1280, 720, "The range lit, and its warmth over the kitchen.", lambda p: kitchen_lit_overlay(p))
-    save("scene2_cupboardOpen", 1280, 720, "The cupboard standing open.", lambda p: [group(cupboard(p, True), -156, 0)])
+    save("scene2_cupboardOpen", 1280, 720, "The cupboard standing open, behind the kitchen table.", lambda p: [group(cupboard(p, True), -156, 0)] + kitchen_table(p))
     save("s2_guizi1_bg", 1280, 720, "Close-up of the range: logs laid in the grate and a tin bowl of ice on the trivet.", s2_hearth_bg)
     save("s2_guizi1_lit", 1280, 720, "The fire burning.", lambda p: s2_lit(p))
     save("s2_guizi1_ice", 200, 140, "The key frozen in a block of ice.", lambda p: s2_ice(p, False))
@@ -1034,7 +1049,7 @@ def main():
     save("scene3_doorOpen", 276, 400, "The first door open on the parlour's warm light.", lambda p: [rect(8, 120, 260, 280, "#ffd890", op=0.9), path("M8 120 Q138 -40 268 120 Z", "#ffd890", op=0.9),
                                                                                                  glow(p, 138, 260, 200, "#fff0c0", 0.6), poly([(8, 400), (8, 120), (-40, 100), (-40, 410)], "#4a2e18")])
     save("s3_guizi1_bg", 1280, 720, "Close-up of the hall table's drawer.", s3_table_bg)
-    save("s3_guizi1_open", 980, 500, "The drawer pulled out: green baize, an old photograph of the house.", lambda p: s3_drawer_open(p))
+    save("s3_guizi1_open", 980, 500, "The drawer pulled out: green baize and an old photograph of the house.", lambda p: s3_drawer_open(p))
     save("s3_guizi2_bg", 1280, 720, "Close-up of the grandfather clock's face and case.", s3_clock_bg)
     save("s3_guizi2_case", 320, 300, "The pendulum case, shut.", lambda p: s3_case(p, False))
     save("s3_guizi2_caseOpen", 320, 300, "The pendulum case open.", lambda p: s3_case(p, True))
