@@ -26,17 +26,23 @@ def write(rel, w, h, body, defs="", note=""):
         f.write(head + body + "\n</svg>\n")
 
 
+def pct(v):
+    return f"{v * 100:g}%"
+
+
+# Gradient ends in percentages: the built-in reader takes a bare 1 for one pixel, not the whole box.
 def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
     s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else "") + "/>"
                 for o, c, a in [(t + (None,))[:3] for t in stops])
-    return f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>'
+    return f'<linearGradient id="{id_}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}">{s}</linearGradient>'
 
 
 def rad(id_, stops, cx=0.5, cy=0.5, r=0.5, user=False):
     s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else "") + "/>"
                 for o, c, a in [(t + (None,))[:3] for t in stops])
-    units = ' gradientUnits="userSpaceOnUse"' if user else ""
-    return f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}"{units}>{s}</radialGradient>'
+    if user:
+        return f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}" gradientUnits="userSpaceOnUse">{s}</radialGradient>'
+    return f'<radialGradient id="{id_}" cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}">{s}</radialGradient>'
 
 
 def shadow(cx, cy, rx, ry, a=0.35):
@@ -896,7 +902,15 @@ def ending():
     write("ending/continue", 260, 70, b, "", "The ending's continue button.")
 
 
+def arrows():
+    ring = '<circle cx="45" cy="45" r="40" fill="#000000" fill-opacity="0.35"/>'
+    line = 'stroke="#ffffff" stroke-width="9" stroke-linecap="round" stroke-linejoin="round" fill="none"'
+    write("game8/arrow_left", 90, 90, ring + f'<path d="M56 22 L30 45 L56 68" {line}/>', "", "Turn to the wall on the left.")
+    write("game8/arrow_down", 90, 90, ring + f'<path d="M22 34 L45 60 L68 34" {line}/>', "", "Turn round, to the door at the top of the stairs.")
+
+
 if __name__ == "__main__":
+    arrows()
     for n in range(1, 7):
         photo_piece(n)
     scene1(); scene1_bits(); scene2(); scene2_bits(); scene3(); scene3_bits(); scene4(); scene4_bits()
