@@ -21,6 +21,7 @@ const std::vector<ContentLintCodeResources::Entry>& ContentLintCodeResources::al
       {"Prefabs/public/RemoveADPanel", K::Template, "homePanel, uiManager"},
       {"Prefabs/public/WhellSurfPanel", K::Template, "uiManager"},
       {"Prefabs/public/aboutPanel", K::Template, "homePanel"},
+      {"Prefabs/public/endingPanel", K::Template, "gameEnding"},
       {"Prefabs/public/messageBox", K::Template, "GameManager::showMessage"},
       {"Prefabs/public/messageBoxPanel", K::Template, "LevelPanel"},
       {"Prefabs/public/moreGamePanel", K::Template, "homePanel"},
