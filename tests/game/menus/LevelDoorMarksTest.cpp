@@ -54,6 +54,7 @@ TEST(LevelDoorMarks, AFreshGameLightsTheFirstDoorAndAFinishedGameNone) {
   for (int level : kLevels) GameManager::SetPassLevel(level);
   d.w.prefs().setInt("curLevel", 8);
   d.w.prefs().setInt("IsPassOver", 1);
+  d.w.prefs().setInt("endingShown", 1);  // past the ending, which would take the screen first
   d.open();
   EXPECT_EQ(d.marked("done"), "1,2,3,4,6,7,8");
   EXPECT_EQ(d.marked("current"), "") << "the start button offers a restart, not a door";
