@@ -4,7 +4,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/tools/setup-packages.sh"
 cd "$here"
-cmake --preset test
+cmake --preset test -DED_WERROR="${ED_WERROR:-OFF}"
 cmake --build --preset test -j"$(nproc)"
 ./build/test/eightdoors lint
 ctest --preset test -j"$(nproc)"
