@@ -539,10 +539,27 @@ def s1_lit(p):
     return out
 
 
-def end_view(p, far, keeper=True):
-    """A stage's end: the open doorway, the next room's light beyond, the keeper's lantern."""
+def parlour(p):
+    """Level 2's parlour as its own picture draws it, for the view through the first door."""
+    import re
+    text = open(os.path.join(ROOT, "game2/scene1_bg.svg")).read()
+    inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
+    inner = re.sub(r"<!--.*?-->", "", inner, flags=re.S)
+    inner = re.sub(r'id="([^"]+)"', lambda m: f'id="{p.prefix}pl_{m.group(1)}"', inner)
+    inner = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{p.prefix}pl_{m.group(1)})", inner)
+    defs = re.search(r"<defs>(.*?)</defs>", inner, re.S)
+    if defs:
+        p.defs.append(defs.group(1))
+        inner = inner.replace(defs.group(0), "")
+    p.add(inner)
+
+
+def end_view(p, far, beyond=None, beyond_x=160, keeper=True):
+    """A stage's end: the open doorway with the next room beyond it, the keeper and his lantern."""
     p.add(rect(0, 0, 1280, 720, "#120b06"))
     p.add(rect(380, 60, 520, 620, far))
+    if beyond:  # the next room, seen from the threshold, in the half-dark
+        p.add(group(merged(p, beyond), beyond_x, 110, 0.75), rect(380, 60, 520, 620, "#000", op=0.35))
     p.add(glow(p, 640, 420, 420, "#ffcf80", 0.45))
     if keeper:  # the keeper, a grey shape at the far end with his lantern held low
         p.add(shadow(700, 600, 90, 14, 0.6), path("M640 600 C630 480 650 380 700 360 C750 380 770 480 760 600 Z", "#3a3d44"),
@@ -1026,7 +1043,7 @@ def main():
     save("s1_guizi2_lidOpen", 720, 200, "The trunk's lid, thrown back.", lambda p: s1_trunk_lid(p, True))
     save("s1_guizi2_lit", 1280, 720, "The torch's beam on the wall, and the chalk marks it shows.", lambda p: s1_lit(p))
     save("s1_guizi2_torch", 120, 120, "The torch hanging on the nail.", lambda p: [group(draw_torch(p), 10, 10, 1.1, -30)])
-    save("s1_end_bg", 1280, 720, "Through the storeroom door: the passage to the kitchen and the keeper with his lantern.", end_view, p_far("#2a2230"))
+    save("s1_end_bg", 1280, 720, "Through the storeroom door: the kitchen beyond, and the keeper with his lantern.", end_view, p_far("#2a2230"), scene2)
     # stage 2
     save("scene2_bg", 1280, 720, "The kitchen, frozen: the cold range with the sampler over it, the frosted window, the padlocked cupboard, the door to the hall.", scene2)
     save("scene2_fire", 1280, 720, "The range lit, and its warmth over the kitchen.", lambda p: kitchen_lit_overlay(p))
@@ -1041,7 +1058,7 @@ def main():
     save("s2_guizi2_padlock", 160, 200, "The brass combination padlock on the hasp.", lambda p: [shadow(84, 190, 60, 8, 0.4), path("M40 80 L40 50 Q80 0 120 50 L120 80", stroke="#9a9aa4", sw=14),
                                                                                                  rect(20, 76, 120, 110, p.lin([(0, "#f0d080"), (0.5, "#c4953f"), (1, "#7a5a1e")], 0, 0, 1, 1), rx=14, stroke="#5a4010", sw=3),
                                                                                                  *[rect(34 + k * 24, 116, 20, 34, "#2a2218", rx=3) for k in range(4)], line(30, 86, 130, 86, "#fff6d0", 2, 0.6)])
-    save("s2_end_bg", 1280, 720, "Through the kitchen door: the front hall, the lamp lit, the keeper waiting.", end_view, p_far("#4a2a30"))
+    save("s2_end_bg", 1280, 720, "Through the kitchen door: the front hall, the lamp lit, the keeper waiting.", end_view, p_far("#4a2a30"), scene3)
     # stage 3
     save("scene3_bg", 1280, 720, "The front hall: the staircase, the wall lamp, the grandfather clock stopped at twenty to eight, the hall table, the first door.", scene3)
     save("scene3_drawerOpen", 1280, 720, "The hall table's drawer pulled out.", lambda p: [rect(540, 432, 80, 26, "#1a0e06"), poly([(530, 458), (630, 458), (650, 490), (510, 490)], "#5a3a1e", stroke="#2a1808", sw=2)])
@@ -1053,7 +1070,7 @@ def main():
     save("s3_guizi2_bg", 1280, 720, "Close-up of the grandfather clock's face and case.", s3_clock_bg)
     save("s3_guizi2_case", 320, 300, "The pendulum case, shut.", lambda p: s3_case(p, False))
     save("s3_guizi2_caseOpen", 320, 300, "The pendulum case open.", lambda p: s3_case(p, True))
-    save("s3_end_bg", 1280, 720, "The first door open: the parlour beyond, every clock in it stopped; the keeper at the threshold.", end_view, p_far("#6a4a2a"))
+    save("s3_end_bg", 1280, 720, "The first door open: the parlour beyond, its clock stopped; the keeper at the threshold.", end_view, p_far("#6a4a2a"), parlour, 290)
 
     # hint set 1: the storeroom
     hint(1, 1, "Hint 1 of the storeroom: take the cutter from the packing table.", scene1, (600, 400, 60), [icon_item(draw_cutter)])
