@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/readTipData.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelContent.h"
 #include "game/monetization/AdvertisementManager.h"
 #include "game/services/EventInterface.h"
 #include "game/services/audioManager.h"
@@ -91,6 +92,11 @@ bool helpPanel::unlocked(int page) {
 }
 
 bool helpPanel::showPage(int page) {
+  if (!LevelContent::hasHintPage(cur_level, page)) {
+    // Never charged for: a page without its picture would be a blank sold as a hint.
+    ed::Log::warning("hint page " + std::to_string(page) + " of set " + std::to_string(cur_level) + " has no picture");
+    return false;
+  }
   if (unlocked(page) || buyPage(page)) {
     initPage(cur_level, page);
     return true;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BuildSettings.h"
 #include "game/core/GameConnections.h"
+#include "game/core/LevelContent.h"
 #include "game/services/PanelManager.h"
 #include "game/services/audioManager.h"
 #include "game/services/timerManager.h"
@@ -79,6 +80,15 @@ void GameManager::start() {
 // ---- level flow
 
 void GameManager::loadLevel(int level) {
+  if (level >= 1 && level <= Max_level && !LevelContent::hasContent(level)) {
+    // A door into a level that is not written yet leads home, and the saved level stays where it
+    // was, so Play goes on with a level that exists.
+    ed::Log::warning("level " + num(level) + " has no content yet (" + LevelContent::firstView(level) +
+                     "): back to the home screen");
+    cur_level = kHomeMarker;
+    world().loadScene("loading");
+    return;
+  }
   if (level > Max_level) SetIsPassOver();
   cur_level = level;
   prefs().setInt("curLevel", level);
@@ -93,8 +103,16 @@ void GameManager::passLevel(int level) {
   GameConnections::showRewardedVideo();
 }
 
-// A stored level below the first (a damaged or hand-edited save) would send Play home forever.
-int GameManager::GetCurLevel() { return std::max(prefs().getInt("curLevel", 1), 1); }
+int GameManager::GetCurLevel() {
+  // A stored level below the first (a damaged or hand-edited save) would send Play home forever.
+  int level = std::max(prefs().getInt("curLevel", 1), 1);
+  if (level > Max_level || LevelContent::hasContent(level)) return level;
+  // Saved by a build that let it point at a level without content: mend it to one that exists.
+  int playable = LevelContent::playableAtOrBelow(level);
+  ed::Log::warning("saved level " + num(level) + " has no content yet: level " + num(playable) + " instead");
+  prefs().setInt("curLevel", playable);
+  return playable;
+}
 void GameManager::SetCurLevel(int level) { prefs().setInt("curLevel", level); }
 int GameManager::GetIsPassOver() { return prefs().getInt("IsPassOver", 0); }
 void GameManager::SetIsPassOver() { prefs().setInt("IsPassOver", 1); }
@@ -161,6 +179,11 @@ bool GameManager::CanShowFirstTip() {
 }
 
 void GameManager::reqHelp() {
+  // Coins buy pages to look at: a hint set whose first page has no picture is not sold.
+  if (!LevelContent::hasHintPage(hintSet(), 1)) {
+    ed::Log::warning("hint set " + num(hintSet()) + " has no pages yet");
+    return;
+  }
   if (cur_level == 1 && !helpPanelOBJ && (!GameConnections::homeInfoSwitchOn() || CanShowFirstTip())) {
     openHelpPanel();
     return;

@@ -7,6 +7,7 @@
 #include "game/content/otherInfo.h"
 #include "game/core/GameInfoDataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelContent.h"
 #include "game/menus/PanelKit.h"
 #include "game/menus/homePanel.h"
 #include "game/services/PanelManager.h"
@@ -38,6 +39,8 @@ void LevelPanel::start() {
   GameManager::GetInstance();
   findNodes();
   bindButtons();
+  for (int i = 0; i < kLevelButtons; ++i)
+    if (!LevelContent::hasContent(kLevelOfButton[i])) PanelKit::setActive(levelButton(i)->get(), false);
   for (int level = 1; level <= kClearButtons; ++level)
     if (GameManager::GetPassLevel(level)) PanelKit::setActive(clearButton(level - 1)->get(), true);
   fillTexts();

@@ -1,8 +1,8 @@
 #pragma once
 // The level select: seven doors to the playable levels (the fifth door starts level 6; level 5
-// has none), and for each finished level 1 … 6 a button that wipes its saved progress so it can
-// be played again: free for level 1, 20 coins for the others. Created on demand over the home
-// screen, destroyed by its own closing animation.
+// has none; a door whose level has no content yet is hidden), and for each finished level 1 … 6
+// a button that wipes its saved progress so it can be played again: free for level 1, 20 coins
+// for the others. Created on demand over the home screen, destroyed by its own closing animation.
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

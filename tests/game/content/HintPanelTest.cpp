@@ -28,7 +28,7 @@ class HintAssets {
     fs::create_directories(dir_ / "help");
     fs::copy_file(fs::path(ContentWorld::shippedAssets()) / "help/helpPanel.json", dir_ / "help/helpPanel.json",
                   fs::copy_options::overwrite_existing);
-    for (auto [set, pages] : {std::pair{1, 5}, {3, 8}, {5, 8}, {9, 2}})
+    for (auto [set, pages] : {std::pair{1, 5}, {3, 8}, {5, 8}, {6, 1}, {9, 2}})
       for (int page = 1; page <= pages; ++page) {
         fs::create_directories(dir_ / "help" / std::to_string(set));
         std::ofstream(dir_ / "help" / std::to_string(set) / (std::to_string(page) + ".svg"))
@@ -98,6 +98,18 @@ TEST_F(HintPanel, ShortOfCoinsTheStoreOpensAndThePageStays) {
   EXPECT_EQ(prefs().getInt("goldCount"), 4);
   EXPECT_FALSE(prefs().hasKey("Tips2_3"));
   EXPECT_TRUE(log.contains("Prefabs/public/storePanel"));
+}
+
+// Set 6 has only its first picture: the second page is not there to be sold.
+TEST_F(HintPanel, APageWithoutItsPictureIsNotSold) {
+  ed::LogCapture log;
+  open(6, 100);
+  content.tap(find("root/next"));
+  EXPECT_EQ(counter(), "1/8");
+  EXPECT_EQ(prefs().getInt("goldCount"), 100);
+  EXPECT_FALSE(prefs().hasKey("Tips2_6"));
+  EXPECT_FALSE(log.contains("Prefabs/public/storePanel"));
+  EXPECT_TRUE(log.contains("hint page 2 of set 6 has no picture"));
 }
 
 TEST_F(HintPanel, AfterBuyingEveryHintAllPagesOpenAndTheLastHidesNext) {

@@ -2,8 +2,12 @@
 // the network check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelContent.h"
 #include "game/menus/homePanel.h"
 #include "game/rooms/gameSceneManager.h"
 #include "tests/game/core/CoreWorld.h"
@@ -19,8 +23,16 @@ class GameManagerTest : public ::testing::Test {
       std::string p = path;
       w.panel(p, p.substr(p.rfind('/') + 1));
     }
+    // Every level and hint set is there unless a test takes it away.
+    for (int level = 1; level <= GameManager::Max_level; ++level) w.panel(LevelContent::firstView(level), "scene1");
+    for (int set = 1; set <= 10; ++set)
+      w.assets.write("help/" + std::to_string(set) + "/1.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
     gm = GameManager::GetInstance();
     w.world.step(0.02f);  // start
+  }
+  void remove(const std::string& file) {
+    std::filesystem::remove(std::filesystem::path(w.assets.path()) / file);
+    ed::Resources::clearCache();
   }
   int helpPanels() { return w.childrenNamed(w.uiRoot(), "helpPanel"); }
   int stores() { return w.childrenNamed(w.uiRoot(), "storePanel"); }
@@ -68,6 +80,48 @@ TEST_F(GameManagerTest, AStoredLevelBelowTheFirstPlaysLevelOne) {
     w.prefs().setInt("curLevel", stored);
     EXPECT_EQ(gm->GetCurLevel(), 1) << stored;
   }
+}
+
+TEST_F(GameManagerTest, ALevelWithoutContentIsNeverEnteredNorKeptAsTheCurrentLevel) {
+  remove("game4/scene/scene1.json");
+  GameManager::cur_level = 3;
+  gm->SetCurLevel(3);
+  GameManager::passLevel(4);  // level 3's door
+  EXPECT_TRUE(GameManager::GetPassLevel(3)) << "level 3 is finished all the same";
+  EXPECT_EQ(GameManager::cur_level, GameManager::kHomeMarker);
+  EXPECT_EQ(w.prefs().getInt("curLevel"), 3);
+  EXPECT_TRUE(w.world.sceneLoadPending());
+  EXPECT_TRUE(w.log.contains("level 4 has no content yet"));
+
+  gm->loadLevel(5);  // a level that is there, after one that is not
+  EXPECT_EQ(GameManager::cur_level, 5);
+  EXPECT_EQ(w.prefs().getInt("curLevel"), 5);
+}
+
+TEST_F(GameManagerTest, ASavedLevelWithoutContentIsMendedToTheLastOneBelowIt) {
+  struct Case {
+    int saved;
+    std::vector<int> missing;
+    int played;
+  };
+  for (const Case& c : {Case{4, {4}, 3}, Case{6, {4, 5, 6}, 3}, Case{3, {2, 3}, 1}, Case{5, {4}, 5}}) {
+    for (int level : c.missing) remove("game" + std::to_string(level) + "/scene/scene1.json");
+    w.prefs().setInt("curLevel", c.saved);
+    EXPECT_EQ(gm->GetCurLevel(), c.played) << c.saved;
+    EXPECT_EQ(w.prefs().getInt("curLevel"), c.played) << c.saved;
+    for (int level : c.missing) w.panel(LevelContent::firstView(level), "scene1");
+  }
+}
+
+TEST_F(GameManagerTest, AHintSetWithoutPagesIsNeverSold) {
+  remove("help/4/1.svg");
+  GameManager::cur_level = 4;
+  w.prefs().setInt("goldCount", 12);
+  gm->reqHelp();
+  EXPECT_EQ(w.prefs().getInt("goldCount"), 12);
+  EXPECT_FALSE(w.prefs().hasKey("Tips1_4"));
+  EXPECT_EQ(helpPanels(), 0);
+  EXPECT_EQ(stores(), 0);
 }
 
 TEST_F(GameManagerTest, HintSetFollowsTheStageOfLevelOne) {

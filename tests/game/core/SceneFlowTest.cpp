@@ -43,6 +43,7 @@ TEST_F(SceneFlowTest, TheLoadingSceneChoosesAfterOneSecond) {
 }
 
 TEST_F(SceneFlowTest, EnteringALevelGoesThroughLoadingToTheGameScene) {
+  w.panel("game3/scene/scene1", "scene1");
   GameManager* gm = GameManager::GetInstance();
   gm->loadLevel(3);
   w.world.step(0.02f);

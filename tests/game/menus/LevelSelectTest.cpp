@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameManager.h"
+#include "game/core/LevelContent.h"
 #include "game/menus/homePanel.h"
 #include "tests/game/menus/MenuWorld.h"
 
@@ -35,6 +36,8 @@ class LevelSelect : public ::testing::Test {
   ed::Node* levels = nullptr;
 };
 
+// Levels are written one by one: the doors of those not shipped yet are hidden (see
+// GameManagerTest for the rule itself), the others start their level.
 TEST_F(LevelSelect, EachDoorStartsItsLevelAndNoneStartsLevelFive) {
   const int expected[7] = {1, 2, 3, 4, 6, 7, 8};
   for (int door = 1; door <= 7; ++door) {
@@ -43,7 +46,11 @@ TEST_F(LevelSelect, EachDoorStartsItsLevelAndNoneStartsLevelFive) {
     world.run(0.5);
     ASSERT_TRUE(world.tap(h, "root/levels"));
     world.run(0.5);
-    ASSERT_TRUE(world.tap(h, "LevelPanel/root/" + std::to_string(door)));
+    std::string path = "LevelPanel/root/" + std::to_string(door);
+    bool shipped = LevelContent::hasContent(expected[door - 1]);
+    EXPECT_EQ(world.active(h, path), shipped) << "door " << door;
+    if (!shipped) continue;
+    ASSERT_TRUE(world.tap(h, path));
     EXPECT_EQ(GameManager::cur_level, expected[door - 1]) << "door " << door;
     EXPECT_EQ(world.prefs().getInt("curLevel"), expected[door - 1]);
   }

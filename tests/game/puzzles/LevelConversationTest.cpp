@@ -84,6 +84,7 @@ TEST_F(LevelConversationTest, AStepEndTalksThenShowsItsAnimationAndTipAndGoesHom
 }
 
 TEST_F(LevelConversationTest, LosingLevelSevenErasesItRestartsItAndItsConversationPlaysOnce) {
+  w.levelExists(7);
   w.enterLevel();
   GameManager::cur_level = 7;
   w.store().ChangeOPState("L7_lamp", true);

@@ -26,6 +26,7 @@ class LevelScriptTest : public ::testing::Test {
 // ---- passing on
 
 TEST_F(LevelScriptTest, GoTo2StoresTheStepAndPassesOnAMomentLater) {
+  w.levelExists(2);
   w.enterLevel();
   w.openPanel("goto", scenePanel("goto", 2, R"(, { "type": "GoTo2", "level": 2, "nextStep": 3 })"));
   EXPECT_EQ(GameManager::GetLevel1Step(), 3);

@@ -55,6 +55,11 @@ class RoomWorld {
     assets.write("game" + std::to_string(GameManager::cur_level) + "/scene/" + name + ".json", json);
   }
 
+  // Levels that a test passes on to must have a first view, or the game manager keeps out of them.
+  void levelExists(int level) {
+    assets.write("game" + std::to_string(level) + "/scene/scene1.json", R"({ "name": "scene1" })");
+  }
+
   // The game scene: the two canvases, the overlay and (unless told otherwise) the scene
   // manager, which opens "scene1" of the current level. Two frames run, so scene1 has started too.
   void enterLevel(bool withSceneManager = true) {

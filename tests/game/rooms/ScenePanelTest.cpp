@@ -134,6 +134,7 @@ TEST(ScenePanel, HotspotsOpenTheirTargetsGoBackAndIgnoreTheNoEventList) {
 TEST(ScenePanel, OpeningTheDoorClosesTheCloseUpAndShowsTheWayOutBeforeTheEvent) {
   RoomWorld w;
   w.assets.write("Prefabs/public/PJPanel.json", R"({ "name": "PJPanel" })");
+  w.levelExists(2);
   w.panel("scene1", room(1, R"(, "nextLevel": 2)", hot(20) + "," + hot(21, false)));
   w.panel("door", room(1, "", hot(1)));
   w.enterLevel();
