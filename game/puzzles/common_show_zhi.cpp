@@ -12,7 +12,7 @@
 
 using ed::Node;
 
-void common_show_zhi::describe(ed::ClassBuilder<common_show_zhi>&) {}
+void common_show_zhi::describe(ed::ClassBuilder<common_show_zhi>& c) { c.handler("show", &common_show_zhi::showNote); }
 ED_REGISTER(common_show_zhi, "");
 
 void common_show_zhi::onEnable() {

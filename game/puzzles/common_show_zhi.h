@@ -20,7 +20,7 @@ class common_show_zhi : public ed::Component {
   void onEnable() override;
   void start() override;
   void Click(ed::Node* tr);
-
- private:
+  // Also the handler "show", which the in-level UI calls on each selection of a note, so a second
+  // note selected while the panel is open replaces the first.
   void showNote();
 };

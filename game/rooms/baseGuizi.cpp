@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/core/GameInfoDataManager.h"
 #include "game/rooms/Event_guiziContl.h"
+#include "game/rooms/NameList.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/rooms/guiziContl.h"
 #include "game/rooms/scenePanel_common.h"
@@ -194,7 +195,9 @@ void baseGuizi::hideHotspotsForGood(const std::string& list, const char* fieldNa
     return;
   }
   panel->changeDontOpenGuizi(list);
-  GameInfoDataManager::GetInstance()->addDontCanOpenName(list, panel->Cur_scene);
+  // One entry per hotspot: the store keeps names, and "3,12" is two of them.
+  for (const std::string& hotspot : NameList::split(list))
+    GameInfoDataManager::GetInstance()->addDontCanOpenName(hotspot, panel->Cur_scene);
 }
 
 void baseGuizi::showHotspotsForGood(const std::string& list) {
@@ -204,7 +207,8 @@ void baseGuizi::showHotspotsForGood(const std::string& list) {
     return;
   }
   panel->changeOpenGuizi(list);
-  GameInfoDataManager::GetInstance()->addCanOpenName(list, panel->Cur_scene);
+  for (const std::string& hotspot : NameList::split(list))
+    GameInfoDataManager::GetInstance()->addCanOpenName(hotspot, panel->Cur_scene);
 }
 
 // ---- closing the close-up by itself

@@ -287,6 +287,29 @@ TEST_F(LevelScriptTest, TheLetterPictureFollowsTheLanguage) {
   EXPECT_EQ(letter->find("image")->rect.size, (ed::Vec2{300, 200}));
 }
 
+// The shipped note panel: the bar opens it for any "zhi" item and calls "show" on every selection,
+// so a second note chosen while it is open takes the place of the first.
+TEST_F(LevelScriptTest, ANoteIsShownLargeAndASecondNoteReplacesIt) {
+  w.assets.write("Event_zhi.json", w.shipped("Event_zhi.json"));
+  for (const char* note : {"A_zhi1", "A_zhi2"})
+    w.assets.write(std::string("item/") + note + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200"></svg>)");
+  w.enterLevel();
+  w.scenes().getItem("A_zhi1");
+  w.scenes().getItem("A_zhi2");
+  w.frame();
+  w.select("A_zhi1");
+  w.run(0.8);
+  ed::Node* note = w.view("Event_zhi");
+  ASSERT_NE(note, nullptr);
+  auto* picture = note->find("image")->getComponent<ed::Image>();
+  EXPECT_EQ(picture->sprite, "item/A_zhi1");
+  EXPECT_EQ(note->find("image")->rect.size, (ed::Vec2{300, 200}));
+  EXPECT_TRUE(note->find("return")->activeSelf());
+  w.select("A_zhi2");
+  EXPECT_EQ(picture->sprite, "item/A_zhi2");
+  EXPECT_FALSE(w.log.contains("has no receiver"));
+}
+
 TEST_F(LevelScriptTest, ThePhoneMessageIsInThePlayersLanguage) {
   w.enterLevel();
   w.device->setForcedLanguage(ed::SystemLanguage::Japanese);

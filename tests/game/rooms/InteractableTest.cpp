@@ -104,6 +104,28 @@ TEST(Interactable, CompletionRunsTheRecipeInOrder) {
   EXPECT_FALSE(w.view("again/btn_5")->activeSelf());
 }
 
+// Recipes name several hotspots at once ("5,7"); each is kept, so a panel built later shows the
+// same hotspots.
+TEST(Interactable, AListOfHotspotsIsKeptForGood) {
+  RoomWorld w;
+  w.panel("scene1", kScene1);
+  w.panel("closeup", R"({ "name": "closeup", "components": [{ "type": "guiziContl", "CallObjName": "scene1" }],
+    "children": [{ "name": "obj", "rect": { "size": [200, 200] },
+      "components": [{ "type": "open_guizi", "CallObjName": "scene1", "Overed_Open_guizi": "6,4", "Overed_Dont_Open_guizi": "5,7" }],
+      "children": [{ "name": "click", "rect": { "size": [200, 200] }, "components": [{ "type": "Image" }] }] }] })");
+  w.enterLevel();
+  w.open("closeup");
+  w.tap("closeup/obj/click");
+  w.run(0.2);
+  EXPECT_EQ(w.store().GetAllCanOpenName(1, 1), "6,4");
+  EXPECT_EQ(w.store().GetAllDontCanOpenName(1, 1), "5,7");
+  w.panel("again", kScene1);
+  w.open("again");
+  EXPECT_TRUE(w.view("again/btn_6")->activeSelf());
+  EXPECT_FALSE(w.view("again/btn_5")->activeSelf());
+  EXPECT_FALSE(w.view("again/btn_7")->activeSelf());
+}
+
 TEST(Interactable, AMissingTargetStopsTheRecipeAfterTheObjects) {
   RoomWorld w;
   w.panel("scene1", kScene1);
