@@ -11,7 +11,8 @@ using ed::Node;
 void event_sui::describe(ed::ClassBuilder<event_sui>& c) {
   c.field("ContainsName", &event_sui::ContainsName).item().numbered("useItemCount")
       .field("GetItemName", &event_sui::GetItemName).item()
-      .field("useItemCount", &event_sui::useItemCount);
+      .field("useItemCount", &event_sui::useItemCount)
+      .handler("show", &event_sui::showSelectedPiece);
 }
 ED_REGISTER(event_sui, "baseGuizi");
 
@@ -48,7 +49,8 @@ void event_sui::checkComplete() {
     if (!piece->activeSelf()) return;
   if (auto* scene = gameSceneManager::instance.get()) {
     for (int k = 1; k <= useItemCount; ++k) scene->useItem(ContainsName + std::to_string(k), true);
-    scene->getItem(GetItemName);
+    // Stored like any pickup: the pieces are gone for good, so the whole must outlive a restart.
+    scene->getItem(nullptr, GetItemName, false);
   }
   if (Node* key = childNamed(node(), "key")) key->setActive(true);
   isOver = true;

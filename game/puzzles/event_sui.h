@@ -23,9 +23,11 @@ class event_sui : public baseGuizi {
   void onEnable() override;
   void start() override;
   void Click(ed::Node* tr);
+  // Also the handler "show": the in-level UI calls it on each selection of a piece, so a piece
+  // chosen while the close-up is open comes in too.
+  void showSelectedPiece();
 
  private:
-  void showSelectedPiece();
   void checkComplete();
   bool started_ = false;
 };

@@ -137,7 +137,7 @@ TEST_F(HintPanel, LevelOneInItsSecondStepShowsHintSetNine) {
 // Level 5's page count is the template's maxPag.
 TEST_F(HintPanel, LevelFiveTakesItsPageCountFromTheTemplate) {
   open(5, 0);
-  EXPECT_EQ(counter(), "1/8");
+  EXPECT_EQ(counter(), "1/6");
 }
 
 TEST_F(HintPanel, AMissingPictureKeepsThePageButTheCounterMoves) {

@@ -232,6 +232,7 @@ TEST_F(LevelScriptTest, PiecesComeTogetherOneShowingAtATimeAndAreUsedUpForTheWho
   w.frame();
   for (const char* used : {"L4_sui1", "L4_sui2", "L4_sui3"}) EXPECT_EQ(w.slot(used), nullptr) << used;
   EXPECT_NE(w.slot("L4_photo"), nullptr);
+  EXPECT_EQ(w.store().GetInventory(), "L4_photo") << "the whole is saved, or a restart would lose it with its pieces";
   EXPECT_NE(w.slot("L4_other"), nullptr);
   w.tap("suiPanel/return");
   w.frame();
