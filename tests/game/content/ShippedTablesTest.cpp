@@ -50,10 +50,11 @@ TEST_F(ShippedTables, CarryEveryFixedIdInEachLanguage) {
 }
 
 // Hint pages of every shipped level: a text in each language and a picture. Level 1 ships its
-// first step only, so hint sets 9 and 10 (its second and third step) have no pages yet.
+// first step only, so hint sets 9 and 10 (its second and third step) have no pages yet. Level 5
+// has the page count of the "help/helpPanel" template (6).
 TEST_F(ShippedTables, EveryShippedLevelHasItsHintPages) {
   const std::vector<std::pair<int, int>> setsByLevel[] = {
-      {}, {{1, 5}}, {{2, 7}}, {{3, 8}}, {{4, 8}}, {{5, 8}}, {{6, 8}}, {{7, 6}}, {{8, 10}}};
+      {}, {{1, 5}}, {{2, 7}}, {{3, 8}}, {{4, 8}}, {{5, 6}}, {{6, 8}}, {{7, 6}}, {{8, 10}}};
   for (int level = 1; level <= 8; ++level) {
     if (!fs::is_directory(fs::path(ed::Resources::root()) / ("game" + std::to_string(level)))) continue;
     for (auto [set, pages] : setsByLevel[level]) {
