@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/GameManager.h"
+#include "game/core/LevelContent.h"
 #include "tests/game/menus/MenuWorld.h"
 
 namespace {
@@ -56,7 +57,10 @@ TEST(LevelDoorMarks, AFreshGameLightsTheFirstDoorAndAFinishedGameNone) {
   d.w.prefs().setInt("IsPassOver", 1);
   d.w.prefs().setInt("endingShown", 1);  // past the ending, which would take the screen first
   d.open();
-  EXPECT_EQ(d.marked("done"), "1,2,3,4,6,7,8");
+  std::string shown;  // a level still without content has its door hidden, marks and all
+  for (int level : kLevels)
+    if (LevelContent::hasContent(level)) shown += (shown.empty() ? "" : ",") + std::to_string(level);
+  EXPECT_EQ(d.marked("done"), shown);
   EXPECT_EQ(d.marked("current"), "") << "the start button offers a restart, not a door";
 }
 
