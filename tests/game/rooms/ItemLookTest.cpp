@@ -1,6 +1,7 @@
 // The selected item in the bar: a second tap puts it back, the magnifier follows the selection
 // and opens the shipped close look ("itemShow") with the item large and its name; closing the
 // look lets the next one open afresh.
+#include <filesystem>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -82,4 +83,17 @@ TEST(ItemLook, TheMagnifierShowsTheSelectedItemLargeUntilATapPutsItAway) {
   l.w.tap("Canvas_ui/Root/uiPanel/Magnifier");
   ASSERT_NE(l.look(), nullptr) << "opened afresh";
   EXPECT_EQ(l.look()->find("root/item")->getComponent<ed::Image>()->sprite, "item/default") << "its picture is not among this test's assets";
+}
+
+TEST(ItemLook, EveryShippedLevelCanShowTheCloseLook) {
+  int levels = 0;
+  for (int level = 1; level <= GameManager::Max_level; ++level) {
+    std::string scene = RoomWorld::shippedRoot() + "/game" + std::to_string(level) + "/scene/";
+    if (!std::filesystem::exists(scene + "scene1.json")) continue;
+    ++levels;
+    EXPECT_NE(RoomWorld::shipped("game" + std::to_string(level) + "/scene/itemShow.json").find("Prefabs/itemShow"),
+              std::string::npos)
+        << "level " << level << " needs scene/itemShow.json nesting Prefabs/itemShow (the magnifier opens it)";
+  }
+  EXPECT_GE(levels, 3);
 }
