@@ -48,7 +48,8 @@ void storePanel::showPrices() {
                 {&priceText4, "kiwa3_rond_coins"}};
   int n = 1;
   for (const auto& p : prices) {
-    std::string price = p.product.empty() ? langChange::GetNoHintPack() : PanelKit::price(p.product);
+    if (p.product.empty()) continue;  // offerCurrentLevel labels it
+    std::string price = PanelKit::price(p.product);
     PanelKit::setText(p.label->get(), price);
     ed::Log::info("price" + std::to_string(n++) + ":" + price);
   }
@@ -60,7 +61,10 @@ void storePanel::offerCurrentLevel() {
   if (!GameManager::hintProduct().empty()) return;
   if (ed::Node* button = btn1.get())
     if (auto* b = button->getComponent<ed::Button>()) b->setInteractable(false);  // drawn dimmed
-  PanelKit::setText(priceText1.get(), langChange::GetNoHintPack());
+  if (ed::Text* label = priceText1.get()) {
+    label->text = langChange::GetNoHintPack();
+    label->fontSize = 18;  // two lines in the button, where a price takes one
+  }
 }
 
 void storePanel::onClick(ed::Node* node) {
