@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/ContentLintCodeResources.h"
+#include "app/ContentLintGlyphs.h"
 #include "app/ContentLintLinks.h"
 #include "app/ContentLintTables.h"
 #include "engine/core/ClassInfo.h"
@@ -55,12 +56,28 @@ const Json* fieldValue(const TemplateInspection& built, const std::string& class
   return nullptr;
 }
 
-void checkCodeResources(const ContentLintTables& tables, std::vector<ContentLintFinding>& out) {
+std::set<std::string> placedClasses(BuiltTemplates& templates, const std::vector<std::string>& paths) {
+  std::set<std::string> names;
+  for (auto& p : paths)
+    for (const ComponentSource& c : templates.get(p)->components) names.insert(c.component->classInfo().name);
+  return names;
+}
+
+void checkCodeResources(const ContentLintTables& tables, const std::set<std::string>& placed, std::vector<ContentLintFinding>& out) {
   for (const auto& entry : ContentLintCodeResources::all()) {
     if (entry.family()) continue;
     if (!entry.onlyWithItem.empty() && tables.itemMissing(entry.onlyWithItem).size() == 3) continue;
     if (!Resources::exists(entry.path, entry.kind))
       out.push_back({"(code)", 0, entry.usedBy, "resource \"" + entry.path + "\" not found"});
+  }
+  for (const auto& text : ContentLintCodeResources::texts()) {
+    if (!text.onlyWithClass.empty() && !placed.count(text.onlyWithClass)) continue;
+    std::vector<std::string> missing = tables.textMissing(text.table, std::to_string(text.id));
+    std::string languages;
+    for (auto& m : missing) languages += (languages.empty() ? "" : ", ") + m;
+    if (!missing.empty())
+      out.push_back({"(code)", 0, text.usedBy,
+                     "text " + std::to_string(text.id) + " of " + ContentLintTables::resourceOf(text.table) + " has no " + languages + " text"});
   }
   for (const auto& scene : ContentLintCodeResources::scenes())
     if (!Resources::exists("scenes/" + scene, ResourceKind::Template))
@@ -93,13 +110,15 @@ void checkHintPages(BuiltTemplates& templates, const ContentLintTables& tables, 
   }
 }
 
-std::set<std::string> bitmapFonts(BuiltTemplates& templates, const std::vector<std::string>& paths) {
-  std::set<std::string> fonts;
+// The bitmap fonts the templates' MyFont components fill: name → description resource.
+std::map<std::string, std::string> bitmapFonts(BuiltTemplates& templates, const std::vector<std::string>& paths) {
+  std::map<std::string, std::string> fonts;
   for (auto& p : paths)
-    for (const FieldSource& s : templates.get(p)->fields)
-      if (s.component->classInfo().name == "MyFont" && s.field->name == "m_myFont") {
-        Json v = s.field->write(*s.component);
-        if (v.isString() && !v.asString().empty()) fonts.insert(v.asString());
+    for (const ComponentSource& c : templates.get(p)->components)
+      if (c.component->classInfo().name == "MyFont") {
+        Json name = c.component->classInfo().field("m_myFont")->write(*c.component);
+        Json data = c.component->classInfo().field("m_data")->write(*c.component);
+        if (name.isString() && !name.asString().empty()) fonts[name.asString()] = data.isString() ? data.asString() : "";
       }
   return fonts;
 }
@@ -150,7 +169,10 @@ std::vector<ContentLintFinding> ContentLint::findings() {
   BuiltTemplates templates(world);
   for (auto& p : all) templates.get(p);
   ContentLintTables tables;
-  ContentLintLinks links([&](const std::string& path) { return templates.root(path); }, tables, bitmapFonts(templates, all));
+  const std::map<std::string, std::string> fonts = bitmapFonts(templates, all);
+  std::set<std::string> fontNames;
+  for (auto& [name, description] : fonts) fontNames.insert(name);
+  ContentLintLinks links([&](const std::string& path) { return templates.root(path); }, tables, fontNames);
   for (auto& p : checked) {
     const TemplateInspection* built = templates.get(p);
     if (!built->root && built->problems.empty()) out.push_back({p, 0, "", "no such template"});
@@ -162,8 +184,11 @@ std::vector<ContentLintFinding> ContentLint::findings() {
     links.check(*built, ContentLintLinks::levelOf(p), out);
   }
   if (requested_.empty()) {
-    checkCodeResources(tables, out);
+    checkCodeResources(tables, placedClasses(templates, all), out);
     checkHintPages(templates, tables, out);
+    std::vector<const TemplateInspection*> built;
+    for (auto& p : all) built.push_back(templates.get(p));
+    ContentLintGlyphs::check(built, tables, fonts, out);
   }
 
   // A nested template's finding shows once, however many templates nest it.

@@ -61,6 +61,22 @@ const std::vector<ContentLintCodeResources::Entry>& ContentLintCodeResources::al
   return entries;
 }
 
+const std::vector<ContentLintCodeResources::Text>& ContentLintCodeResources::texts() {
+  static const std::vector<Text> ids = [] {
+    std::vector<Text> out;
+    for (int id = 1; id <= 17; ++id) out.push_back({"OtherInfo", id, "the menu panels (otherInfo::getInfo)"});
+    out.push_back({"GameTip", 1, "level_1_daozihua", "level_1_daozihua"});
+    out.push_back({"GameTip", 8, "LevelPanel (coin shop from the level select)"});
+    out.push_back({"talkInfo", 1, "talkLevel1_1", "talkLevel1_1"});
+    out.push_back({"talkInfo", 2, "level_1_daozihua", "level_1_daozihua"});
+    out.push_back({"talkInfo", 3, "level_1_daozihua1", "level_1_daozihua1"});
+    out.push_back({"talkInfo", 4, "level_1_daozihua2", "level_1_daozihua2"});
+    out.push_back({"talkInfo", 5, "LookGuiShou", "LookGuiShou"});
+    return out;
+  }();
+  return ids;
+}
+
 const std::vector<std::string>& ContentLintCodeResources::scenes() {
   static const std::vector<std::string> names{"home", "loading", "gameScene"};
   return names;

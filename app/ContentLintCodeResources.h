@@ -18,6 +18,16 @@ struct ContentLintCodeResources {
     bool family() const { return !path.empty() && (path.back() == '/' || path.back() == '_'); }
   };
   static const std::vector<Entry>& all();
+
+  // Text ids the code fixes, each needed in zh, ja and en; ONLY_WITH_CLASS: needed only while
+  // some shipped template places that class.
+  struct Text {
+    std::string table;  // "OtherInfo", "GameTip", "talkInfo"
+    int id;
+    std::string usedBy;
+    std::string onlyWithClass = {};
+  };
+  static const std::vector<Text>& texts();
   // Scene names the code loads ("home"); each is the resource "scenes/" + name.
   static const std::vector<std::string>& scenes();
 };

@@ -89,7 +89,34 @@ int ContentLintLinks::levelOf(const std::string& path) {
 void ContentLintLinks::check(const TemplateInspection& built, int level, std::vector<ContentLintFinding>& out) const {
   for (const FieldSource& source : built.fields)
     if (source.field->link.kind != LinkKind::None && source.component->node()) checkField({source, level}, out);
+  for (const ComponentSource& placed : built.components)
+    if (placed.component->node()) checkClassNeeds(placed, level, out);
   if (built.root && level > 0) checkHotspotTargets(built, level, out);
+}
+
+// What a class's own code names (declared with the class): the handler a relay calls on its
+// grandparent, the nodes a level script shows, the panels it watches.
+void ContentLintLinks::checkClassNeeds(const ComponentSource& placed, int level, std::vector<ContentLintFinding>& out) const {
+  const Node* node = placed.component->node();
+  const std::string& className = placed.component->classInfo().name;
+  auto finding = [&](const std::string& message) { out.push_back({placed.file, placed.line, className, message}); };
+  for (const ClassInfo* k = &placed.component->classInfo(); k; k = k->base) {
+    for (const ClassInfo::Call& call : k->calls) {
+      Node* target = node->find(call.path);
+      bool answered = false;
+      if (target)
+        for (auto& c : target->components()) answered = answered || c->classInfo().handler(call.handler);
+      if (!target) finding("calls " + quoted(call.handler) + " on " + quoted(call.path) + ", which is not there");
+      else if (!answered)
+        finding("calls " + quoted(call.handler) + " on " + quoted(call.path) + " (" + quoted(target->name()) + ", " + classesOn(target) +
+                "), which has no such handler");
+    }
+    for (const std::string& path : k->nodes)
+      if (!node->find(path)) finding("needs the node " + quoted(path) + " under " + quoted(node->name()));
+    for (const std::string& panel : k->panels)
+      if (level > 0 && !templates_(panelPath(level, panel)))
+        finding("looks up the panel " + quoted(panel) + ", which is not found (no template " + panelPath(level, panel) + ")");
+  }
 }
 
 // The panel named by FIELD of the use's component: its built tree, and its name in NAME. Nothing

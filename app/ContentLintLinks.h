@@ -34,6 +34,7 @@ class ContentLintLinks {
  private:
   struct Use;
   void checkField(const Use& use, std::vector<ContentLintFinding>& out) const;
+  void checkClassNeeds(const ComponentSource& placed, int level, std::vector<ContentLintFinding>& out) const;
   void checkHotspotTargets(const TemplateInspection& built, int level, std::vector<ContentLintFinding>& out) const;
   Node* panelNamed(const Use& use, const std::string& field, std::string& name) const;
 

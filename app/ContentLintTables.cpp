@@ -101,6 +101,53 @@ std::vector<std::pair<int, int>> ContentLintTables::hintPages() const {
   return out;
 }
 
+std::set<std::string> ContentLintTables::items() const {
+  std::set<std::string> out;
+  for (auto& [name, names] : items_) out.insert(name);
+  return out;
+}
+
+std::set<std::string> ContentLintTables::textIds(const std::string& table) const {
+  std::set<std::string> out;
+  if (table == "OtherInfo")
+    for (auto& [id, texts] : otherTexts_) out.insert(id);
+  if (table == "GameTip")
+    for (auto& [id, texts] : tips_) out.insert(id);
+  if (table == "talkInfo")
+    for (auto& [id, rows] : talks_) out.insert(id);
+  return out;
+}
+
+std::vector<ContentLintTables::Written> ContentLintTables::written() const {
+  std::vector<Written> out;
+  auto languageOf = [](const std::string& country) -> std::string {
+    for (const Language& l : languages())
+      for (auto& key : l.keys)
+        if (key == country) return l.code;
+    return country;  // a language the game draws in its default face
+  };
+  auto addTexts = [&](const TextTable::Table& table, std::string_view resource, const std::string& what) {
+    for (auto& [id, texts] : table)
+      for (auto& [country, text] : texts) out.push_back({languageOf(country), text, std::string(resource), what + " " + id});
+  };
+  addTexts(otherTexts_, otherInfo::kResource, "text");
+  addTexts(tips_, GameTIshi::kResource, "tip");
+  for (auto& [hintSet, pages] : hints_)
+    for (auto& [page, texts] : pages)
+      for (auto& [country, text] : texts)
+        out.push_back({languageOf(country), text, std::string(readTipData::kResource), "hint set " + hintSet + " page " + page});
+  for (auto& [id, rows] : talks_)
+    for (const talkInfos::Entry& row : rows)
+      for (auto& [country, lines] : row)
+        for (auto& line : lines)
+          out.push_back({languageOf(country), line.substr(line.find('|') == std::string::npos ? 0 : line.find('|') + 1),
+                         std::string(talkInfos::kResource), "talk " + id});
+  const char* columns[] = {"zh", "en", "ja"};
+  for (auto& [name, names] : items_)
+    for (int k = 0; k < 3; ++k) out.push_back({columns[k], names[k], std::string(readItemData::kResource), "item " + name});
+  return out;
+}
+
 std::string ContentLintTables::resourceOf(const std::string& table) {
   if (table == "OtherInfo") return std::string(otherInfo::kResource);
   if (table == "GameTip") return std::string(GameTIshi::kResource);

@@ -2,6 +2,7 @@
 // What the linter knows of the shipped spreadsheet tables: which items have a name in every
 // language, which text ids are written in Chinese, Japanese and English, and which hint pages
 // have their text. Read once per lint run, with the same readers the game uses.
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,17 @@ class ContentLintTables {
   std::vector<std::string> hintMissing(int hintSet, int page) const;
   // Every (hint set, page) the hint table has a row for.
   std::vector<std::pair<int, int>> hintPages() const;
+  // The item names and the text ids of TABLE the tables have (for the schema's completions).
+  std::set<std::string> items() const;
+  std::set<std::string> textIds(const std::string& table) const;
+  // Every text the tables hold with its language ("zh", "ja", "en"), for the font check.
+  struct Written {
+    std::string language;
+    std::string text;
+    std::string resource;  // "Data/OtherInfo"
+    std::string where;     // "text 7", "item L1_key", "hint set 2 page 3", "talk 12"
+  };
+  std::vector<Written> written() const;
   // Resource of each table the texts are looked up in, for findings ("Data/OtherInfo").
   static std::string resourceOf(const std::string& table);
 

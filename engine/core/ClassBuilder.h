@@ -94,6 +94,21 @@ class ClassBuilder {
     info_.flags.insert(info_.flags.end(), names.begin(), names.end());
     return *this;
   }
+  // What the class's code names by itself, for the linter to check on every placed instance:
+  // a handler it calls on a node at PATH from its own, nodes it finds under its node, scene
+  // panels of the level it looks up.
+  ClassBuilder& calls(const char* handler, const char* path) {
+    info_.calls.push_back({handler, path});
+    return *this;
+  }
+  ClassBuilder& needsNodes(std::vector<std::string> paths) {
+    info_.nodes.insert(info_.nodes.end(), paths.begin(), paths.end());
+    return *this;
+  }
+  ClassBuilder& needsPanels(std::vector<std::string> names) {
+    info_.panels.insert(info_.panels.end(), names.begin(), names.end());
+    return *this;
+  }
 
   template <class C>
   ClassBuilder& handler(const char* name, void (C::*fn)()) {

@@ -88,6 +88,14 @@ struct ClassInfo {
   std::vector<FieldInfo> fields;
   std::vector<HandlerInfo> handlers;
   std::vector<std::string> flags;  // flags this class answers by name (a scene panel's "isOver18")
+  // What the class's own code names, declared with it so the linter checks each placed instance:
+  struct Call {
+    std::string handler;  // called by name …
+    std::string path;     // … on the node at this path from the component's node ("../..")
+  };
+  std::vector<Call> calls;
+  std::vector<std::string> nodes;   // node paths its code looks up under its node ("show/1")
+  std::vector<std::string> panels;  // scene panels of the level its code looks up ("scene2")
 
   bool isA(const std::string& className) const;
   const FieldInfo* field(const std::string& fieldName) const;      // own or a base's

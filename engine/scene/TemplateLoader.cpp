@@ -34,6 +34,7 @@ class Build : public FieldContext {
   std::vector<TemplateProblem> problems;
   bool recordFields = false;
   std::vector<FieldSource> fieldSources;
+  std::vector<ComponentSource> componentSources;
 
   void problem(const std::string& message) override { report(currentLine_, fieldPrefix_ + message, currentField_); }
 
@@ -182,7 +183,10 @@ class Build : public FieldContext {
       Component* c = nullptr;
       for (auto& existing : n.components())
         if (&existing->classInfo() == info) c = existing.get();
-      if (!c) c = n.attach(info->create());
+      if (!c) {
+        c = n.attach(info->create());
+        if (recordFields) componentSources.push_back({c, file_, type->line()});
+      }
       fields(*c, *info, entry);
     }
   }
@@ -285,10 +289,10 @@ TemplateInspection TemplateLoader::inspect(const std::string& path) {
   build.recordFields = true;
   build.file_ = path;
   auto doc = Resources::loadTemplate(path);
-  if (!doc) return {nullptr, {{path, 0, "missing or malformed JSON"}}, {}};
+  if (!doc) return {nullptr, {{path, 0, "missing or malformed JSON"}}, {}, {}};
   Node* root = build.node(*doc, nullptr, 0);
   build.resolveRefs();
-  return {root, std::move(build.problems), std::move(build.fieldSources)};
+  return {root, std::move(build.problems), std::move(build.fieldSources), std::move(build.componentSources)};
 }
 
 namespace {

@@ -36,10 +36,17 @@ struct FieldSource {
   int line;
 };
 
+struct ComponentSource {
+  Component* component;
+  std::string file;
+  int line;  // of its "type"
+};
+
 struct TemplateInspection {
   Node* root = nullptr;  // detached; the caller destroys it
   std::vector<TemplateProblem> problems;
   std::vector<FieldSource> fields;
+  std::vector<ComponentSource> components;
 };
 
 class TemplateLoader {

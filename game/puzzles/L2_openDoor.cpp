@@ -4,7 +4,7 @@
 #include "game/puzzles/ScenePanelLookup.h"
 #include "game/rooms/scenePanel_common.h"
 
-void L2_openDoor::describe(ed::ClassBuilder<L2_openDoor>&) {}
+void L2_openDoor::describe(ed::ClassBuilder<L2_openDoor>& c) { c.needsPanels({"scene2"}); }
 ED_REGISTER(L2_openDoor, "");
 
 void L2_openDoor::onEnable() {

@@ -6,7 +6,7 @@
 
 using ed::Node;
 
-void L3_event_bolisp::describe(ed::ClassBuilder<L3_event_bolisp>&) {}
+void L3_event_bolisp::describe(ed::ClassBuilder<L3_event_bolisp>& c) { c.needsNodes({"ok", "nor"}); }
 ED_REGISTER(L3_event_bolisp, "");
 
 void L3_event_bolisp::onEnable() {

@@ -4,7 +4,7 @@
 #include "game/rooms/ChildNamed.h"
 #include "game/rooms/scenePanel_common.h"
 
-void L3_guishouHeid::describe(ed::ClassBuilder<L3_guishouHeid>&) {}
+void L3_guishouHeid::describe(ed::ClassBuilder<L3_guishouHeid>& c) { c.needsPanels({"scene1"}).needsNodes({"mask"}); }
 ED_REGISTER(L3_guishouHeid, "");
 
 void L3_guishouHeid::onEnable() {

@@ -4,7 +4,7 @@
 #include "game/rooms/ChildNamed.h"
 #include "game/rooms/scenePanel_common.h"
 
-void L3_s4_manager::describe(ed::ClassBuilder<L3_s4_manager>&) {}
+void L3_s4_manager::describe(ed::ClassBuilder<L3_s4_manager>& c) { c.needsPanels({"scene1"}).needsNodes({"dontLook"}); }
 ED_REGISTER(L3_s4_manager, "");
 
 void L3_s4_manager::onEnable() {

@@ -3,7 +3,9 @@
 #include "game/puzzles/ScenePanelLookup.h"
 #include "game/rooms/scenePanel_common.h"
 
-void scene2Event::describe(ed::ClassBuilder<scene2Event>&) {}
+void scene2Event::describe(ed::ClassBuilder<scene2Event>& c) {
+  c.needsPanels({"scene1"}).needsNodes({"show/1", "show/2", "btn_3"});
+}
 ED_REGISTER(scene2Event, "");
 
 void scene2Event::onEnable() {

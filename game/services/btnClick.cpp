@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/services/NewEventInterface.h"
 
-void btnClick::describe(ed::ClassBuilder<btnClick>&) {}
+void btnClick::describe(ed::ClassBuilder<btnClick>& c) { c.calls("Click1", "../.."); }
 ED_REGISTER(btnClick, "");
 
 void btnClick::awake() {

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/services/NewEventInterface.h"
 
-void btnClick_c::describe(ed::ClassBuilder<btnClick_c>&) {}
+void btnClick_c::describe(ed::ClassBuilder<btnClick_c>& c) { c.calls("Click1", "../.."); }
 ED_REGISTER(btnClick_c, "");
 
 void btnClick_c::awake() {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/ContentLint.h"
+#include "app/SchemaExport.h"
 #include "tests/game/content/ContentWorld.h"
 #include "tests/game/content/SheetFixture.h"
 #include "tests/support/TempAssets.h"
@@ -22,6 +23,13 @@ std::string describe(const std::vector<ContentLintFinding>& found) {
   std::string all;
   for (auto& f : found) all += "\n  " + f.text();
   return all;
+}
+
+std::string read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 // Level 1 with its first room and one close-up; each case puts a component on the close-up.
@@ -105,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "seleOBJ.sele2TextID", "text 6 of Data/OtherInfo has no ja, en text"},
         LinkCase{"font", R"({"type": "Text", "font": "countr"})", "Text.font", "no MyFont fills a font called \"countr\""},
         LinkCase{"sound", R"({"type": "baseGuizi", "openVoice": "creak"})", "baseGuizi.openVoice", "sound \"music/creak\" not found"},
+        // What a class's own code names: the relay's grandparent and the panel a level script watches.
+        LinkCase{"relay_without_a_receiver", R"({"type": "btnClick"})", "btnClick", "calls \"Click1\" on \"../..\", which is not there"},
+        LinkCase{"panel_a_level_script_watches", R"({"type": "L2_openDoor"})", "L2_openDoor",
+                 "looks up the panel \"scene2\", which is not found (no template game1/scene/scene2)"},
         LinkCase{"fraction_in_an_integer", R"({"type": "baseGuizi", "CallOverChange_flase_value_index": 2.7})",
                  "baseGuizi.CallOverChange_flase_value_index", "expected a whole number, found 2.7"},
         LinkCase{"integer_out_of_range", R"({"type": "baseGuizi", "CallOverChange_flase_value_index": 1e30})",
@@ -123,14 +135,37 @@ TEST(ContentLint, AHotspotWithoutATargetOpensTheNumberedCloseUpWhichMustExist) {
   EXPECT_NE(found[0].message.find("opens \"s2_guizi5\""), std::string::npos) << found[0].text();
 }
 
-// ---- the shipped content
-
-std::string read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+TEST(ContentLint, EveryCharacterOfAShippedTextIsInTheFontThatDrawsIt) {
+  LinkFixture level("");
+  level.assets.write("fonts/counter.txt", read(fs::path(ContentWorld::shippedAssets()) / "fonts/counter.txt"));
+  level.assets.write("game1/scene/scene1.json", R"({"name": "scene1",
+    "components": [{"type": "MyFont", "m_myFont": "counter", "m_data": "fonts/counter"}],
+    "children": [{"name": "a", "components": [{"type": "Text", "text": "<b>门</b> 😀"}]},
+                 {"name": "b", "components": [{"type": "Text", "text": "1/5", "font": "counter"}]},
+                 {"name": "c", "components": [{"type": "Text", "text": "1x5", "font": "counter"}]}]})");
+  std::vector<ContentLintFinding> found;
+  for (auto& f : ContentLint(level.assets.path()).findings())
+    if (f.field == "Text.text") found.push_back(f);
+  ASSERT_EQ(found.size(), 2u) << describe(found);
+  EXPECT_EQ(found[0].line, 3);
+  EXPECT_NE(found[0].message.find("no glyph in the game font for U+1F600 😀"), std::string::npos) << found[0].text();
+  EXPECT_NE(found[1].message.find("no glyph in the bitmap font \"counter\" for U+0078 x"), std::string::npos) << found[1].text();
 }
+
+TEST(SchemaExport, OffersWhatTheContentHasForEachLink) {
+  LinkFixture level("");
+  ed::Json schema = ed::app::SchemaExport::build();
+  const ed::Json* fields = schema.get("definitions")->get("baseGuizi")->get("properties");
+  const ed::Json* panel = fields->get("CallObjName");
+  EXPECT_EQ(panel->get("x-link")->get("kind")->asString(), "panel");
+  EXPECT_EQ(panel->get("x-link")->get("unless")->asString(), "customPath");
+  EXPECT_EQ(panel->get("enum")->dump(), R"(["s1_guizi1","scene1"])");
+  EXPECT_EQ(fields->get("overGetItemName")->get("enum")->dump(), R"(["L1_half","L1_key"])");
+  EXPECT_EQ(fields->get("checkbool1")->get("x-link")->get("in")->asString(), "checkTrans1");
+  EXPECT_NE(fields->get("CallOverMethod")->get("enum")->dump().find("\"Over18\""), std::string::npos);
+}
+
+// ---- the shipped content
 
 TEST(ContentLint, TheShippedContentIsClean) {
   std::vector<ContentLintFinding> found = ContentLint(ContentWorld::shippedAssets()).findings();

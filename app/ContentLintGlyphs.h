@@ -1,0 +1,23 @@
+#pragma once
+// Every character a shipped text draws is in the font that draws it: the table texts of each
+// language in that language's face of the game font, the texts written in templates in the
+// default face, and a text set in a bitmap font in that font's character table. A missing
+// glyph draws as an empty box on the player's screen.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ContentLintFinding.h"
+#include "app/ContentLintTables.h"
+#include "engine/scene/TemplateLoader.h"
+
+namespace ed::app {
+
+class ContentLintGlyphs {
+ public:
+  // BITMAP_FONTS: font name → its description resource ("counter" → "fonts/counter").
+  static void check(const std::vector<const TemplateInspection*>& templates, const ContentLintTables& tables,
+                    const std::map<std::string, std::string>& bitmapFonts, std::vector<ContentLintFinding>& out);
+};
+
+}  // namespace ed::app
