@@ -61,6 +61,7 @@ std::vector<View> everyPicture(const fs::path& root) {
 void BM_FullLevelPictures(benchmark::State& state) {
   fs::path root = prepareAssets();
   ed::Resources::setRoot(root.string());
+  ed::Resources::setRenderedRoot(ED_PICTURES_DIR);  // the copies' SVGs are the shipped ones
   std::vector<View> views = everyPicture(root);
   BenchScene scene;
   size_t peakCache = 0;

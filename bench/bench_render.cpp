@@ -1,5 +1,5 @@
 // One frame of a room as the game shows it, drawn by SDL's software renderer at 1280×720: a
-// full-screen room picture (a painted PNG, or the shipped level-1 SVG room), 30 nodes on top
+// full-screen room picture (a painted PNG, or the build's rendering of the shipped level-1 room), 30 nodes on top
 // (item pictures, labels, buttons) and 10 tweens running. Goal: ≤ 4 ms CPU per frame.
 #include <benchmark/benchmark.h>
 
@@ -38,6 +38,7 @@ std::string prepareAssets() {
 
 void roomFrames(benchmark::State& state, const char* roomPicture) {
   ed::Resources::setRoot(prepareAssets());
+  ed::Resources::setRenderedRoot(ED_PICTURES_DIR);  // the copies' SVGs are the shipped ones
   BenchScene scene;
   ed::World& world = scene.world;
   ed::Node* room = world.createNode("room", scene.canvas);

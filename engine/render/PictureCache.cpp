@@ -15,16 +15,9 @@
 namespace ed {
 namespace {
 
-bool isSvg(const std::string& bytes) {
-  size_t head = std::min<size_t>(bytes.size(), 1024);
-  return bytes.substr(0, head).find("<svg") != std::string::npos;
-}
-
-// Painted rooms are usually PNGs without transparency, and rasterised SVG rooms cover every
+// Painted rooms are usually PNGs without transparency, and rendered SVG rooms cover every
 // pixel: knowing it lets them be copied instead of blended.
 bool fullyOpaque(SDL_Surface* s) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return s->format->palette == nullptr && !SDL_HasColorKey(s);
-  if (s->format->BytesPerPixel != 4) return false;
   SDL_LockSurface(s);
   bool opaque = true;
   Uint32 mask = s->format->Amask;
@@ -43,16 +36,6 @@ bool fullyOpaque(SDL_Surface* s) {
 bool withinCaps(int w, int h) {
   return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
          int64_t(w) * h <= PictureCache::kMaxPixels;
-}
-
-// SVGs are rasterised at the size they appear, rounded up to a step, so small size changes
-// reuse the same texture.
-Vec2 svgBucket(Vec2 px) {
-  auto up = [](float v) { return std::clamp(std::ceil(std::max(v, 1.0f) / 16) * 16, 16.0f, float(PictureCache::kMaxSide)); };
-  float w = up(px.x), h = up(px.y);
-  float over = float(w * h) / float(PictureCache::kMaxPixels);
-  if (over > 1) w = std::floor(w / std::sqrt(over)), h = std::floor(h / std::sqrt(over));
-  return {w, h};
 }
 
 }  // namespace
@@ -81,35 +64,37 @@ void PictureCache::release(Picture& p) {
   p.texture = p.silhouette = nullptr;
 }
 
-SDL_Surface* PictureCache::decode(const std::string& bytes, const std::string& name, std::optional<Vec2> svgPixels) {
+SDL_Surface* PictureCache::decode(const std::string& bytes, const std::string& name) {
   if (bytes.empty()) {
     Log::warning("picture is empty: " + name);
     return nullptr;
   }
-  bool svg = isSvg(bytes);
-  if (!svg) {
-    auto size = PictureHeader::size(bytes);
-    if (!size) {
-      Log::warning("picture is not a readable PNG or JPEG: " + name);
-      return nullptr;
-    }
-    if (!withinCaps(int(size->x), int(size->y))) {
-      Log::warning("picture is too large to draw (" + std::to_string(int(size->x)) + "×" + std::to_string(int(size->y)) +
-                   "): " + name);
-      return nullptr;
-    }
+  auto size = PictureHeader::size(bytes);
+  if (!size) {
+    Log::warning("picture is not a readable PNG or JPEG: " + name);
+    return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_Surface* s = nullptr;
-  if (svg) {
-    Vec2 px = svgBucket(svgPixels.value_or(Vec2{256, 256}));
-    s = IMG_LoadSizedSVG_RW(rw, int(px.x), int(px.y));
-    SDL_RWclose(rw);
-  } else {
-    s = IMG_Load_RW(rw, 1);
+  if (!withinCaps(int(size->x), int(size->y))) {
+    Log::warning("picture is too large to draw (" + std::to_string(int(size->x)) + "×" + std::to_string(int(size->y)) +
+                 "): " + name);
+    return nullptr;
   }
-  if (!s) Log::warning("picture cannot be decoded: " + name + ": " + IMG_GetError());
-  return s;
+  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  if (!decoded) {
+    Log::warning("picture cannot be decoded: " + name + ": " + IMG_GetError());
+    return nullptr;
+  }
+  if (decoded->format->format == kPixelFormat) return decoded;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
+  SDL_FreeSurface(decoded);
+  if (!converted) Log::warning("picture cannot be converted for drawing: " + name + ": " + SDL_GetError());
+  return converted;
+}
+
+int PictureCache::scaleFor(Vec2 native, Vec2 drawPixels) {
+  // A hair of slack: a picture drawn at its own size on a 1.0001-scaled window stays sharp enough.
+  constexpr float kSlack = 1.02f;
+  return drawPixels.x > native.x * kSlack || drawPixels.y > native.y * kSlack ? 2 : 1;
 }
 
 PictureCache::Source PictureCache::Source::of(const Image& image) {
@@ -117,43 +102,47 @@ PictureCache::Source PictureCache::Source::of(const Image& image) {
 }
 
 PictureCache::Picture* PictureCache::get(const Source& source, Vec2 drawPixels) {
-  const std::string& name = source.key;
-  if (name.empty()) return nullptr;
-  std::optional<Vec2> svgPixels;
-  std::string key = name;
-  bool svg = false;
+  if (source.key.empty()) return nullptr;
+  std::string key = source.key;
+  int scale = 1;
   if (!source.bytes) {
-    auto known = svgByName_.find(name);
-    if (known == svgByName_.end())
-      known = svgByName_.emplace(name, Resources::resolve(name, ResourceKind::Picture, true).value_or("").ends_with(".svg")).first;
-    svg = known->second;
-  }
-  if (svg) {
-    svgPixels = svgBucket(drawPixels);
-    key += "@" + std::to_string(int(svgPixels->x)) + "x" + std::to_string(int(svgPixels->y));
+    auto known = authored_.find(source.sprite);
+    if (known == authored_.end()) {
+      Authored a;
+      a.svg = Resources::resolve(source.sprite, ResourceKind::Picture, true).value_or("").ends_with(".svg");
+      if (a.svg) a.native = Resources::pictureSize(source.sprite).value_or(Vec2{});
+      known = authored_.emplace(source.sprite, a).first;
+    }
+    if (known->second.svg && known->second.native.x > 0) scale = scaleFor(known->second.native, drawPixels);
+    if (scale == 2) key += "@2x";
   }
   if (auto it = pictures_.find(key); it != pictures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   if (refused_.count(key)) return nullptr;
-  Picture* p = load(key, source, svgPixels);
+  std::string file;
+  if (!source.bytes) {
+    auto found = Resources::pictureFile(source.sprite, scale);
+    if (!found) {  // Resources logged it
+      refused_[key] = true;
+      return nullptr;
+    }
+    file = *found;
+  }
+  Picture* p = load(key, source, file);
   if (!p) refused_[key] = true;
   return p;
 }
 
-std::optional<std::string> PictureCache::sourceBytes(const Source& source) {
-  if (source.bytes) return *source.bytes;
-  auto file = Resources::resolve(source.sprite, ResourceKind::Picture);
-  if (!file) return std::nullopt;  // Resources logged it
-  return Resources::readFile(*file);
-}
-
-PictureCache::Picture* PictureCache::load(const std::string& key, const Source& source, std::optional<Vec2> svgPixels) {
-  auto bytes = sourceBytes(source);
-  if (!bytes) return nullptr;
+PictureCache::Picture* PictureCache::load(const std::string& key, const Source& source, const std::string& file) {
+  auto bytes = source.bytes ? std::optional<std::string>(*source.bytes) : Resources::readFile(file);
   std::string name = source.bytes ? "downloaded picture" : source.sprite;
-  SDL_Surface* s = decode(*bytes, name, svgPixels);
+  if (!bytes) {
+    Log::warning("picture cannot be read: " + name);
+    return nullptr;
+  }
+  SDL_Surface* s = decode(*bytes, name);
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   Picture p;
@@ -161,6 +150,7 @@ PictureCache::Picture* PictureCache::load(const std::string& key, const Source& 
   p.height = s->h;
   p.bytes = size_t(s->w) * size_t(s->h) * 4;
   p.opaque = fullyOpaque(s);
+  p.file = file;
   SDL_FreeSurface(s);
   if (!t) {
     Log::warning("picture cannot become a texture: " + name + ": " + SDL_GetError());
@@ -176,10 +166,8 @@ PictureCache::Picture* PictureCache::load(const std::string& key, const Source& 
 // The outline draws the picture's shape in one colour: a white copy that keeps its alpha.
 SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
   if (p.silhouette || !p.texture) return p.silhouette;
-  auto bytes = sourceBytes(source);
-  SDL_Surface* decoded = bytes ? decode(*bytes, source.key, Vec2{float(p.width), float(p.height)}) : nullptr;
-  SDL_Surface* s = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (decoded) SDL_FreeSurface(decoded);
+  auto bytes = source.bytes ? std::optional<std::string>(*source.bytes) : Resources::readFile(p.file);
+  SDL_Surface* s = bytes ? decode(*bytes, source.key) : nullptr;
   if (!s) return nullptr;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {

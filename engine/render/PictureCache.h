@@ -1,8 +1,11 @@
 #pragma once
-// Pictures as textures of one renderer: PNG (and JPEG bytes from the network) decoded once, SVG
-// rasterised at the size it is drawn. Broken, empty or oversized pictures are refused before
-// decoding with one log line each and draw as nothing. Textures not drawn for a while are let go
-// once the cache passes its memory budget, least recently used first.
+// Pictures as textures of one renderer: PNG (and JPEG bytes from the network) decoded once and
+// converted once to the pixel format drawing uses, so no frame converts pixels. A picture authored
+// as SVG is drawn from its build-time rendering: the one at its own size, or the one at twice it
+// when it is drawn larger (a dense screen, or a template that enlarges it). Broken, empty or
+// oversized pictures are refused before decoding with one log line each and draw as nothing.
+// Textures not drawn for a while are let go once the cache passes its memory budget, least
+// recently used first.
 #include <SDL.h>
 
 #include <cstdint>
@@ -22,6 +25,8 @@ class PictureCache {
   static constexpr int kMaxSide = 4096;                  // pixels on either side
   static constexpr int64_t kMaxPixels = 4096LL * 2048;   // about 32 MB decoded
   static constexpr size_t kDefaultBudget = 48u << 20;  // about 13 full-screen rooms
+  // Every picture texture has this format: the one the window and the headless surface draw in.
+  static constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
   struct Picture {
     SDL_Texture* texture = nullptr;
@@ -30,6 +35,7 @@ class PictureCache {
     bool opaque = false;  // no pixel lets anything through: drawn without blending
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    std::string file;  // where it was read from ("" for bytes), for the outline's copy
   };
 
   explicit PictureCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudget);
@@ -46,11 +52,14 @@ class PictureCache {
     static Source path(const std::string& sprite) { return {sprite, sprite, nullptr}; }
   };
 
-  // The picture, for drawing at DRAWPIXELS (SVG only); nullptr: draw nothing.
+  // The picture, for drawing DRAWPIXELS large on the output; nullptr: draw nothing.
   Picture* get(const Source& source, Vec2 drawPixels);
   SDL_Texture* silhouette(const Source& source, Picture& picture);
-  // Decodes a picture to a surface (the caller frees it); nullptr with a log line when refused.
-  static SDL_Surface* decode(const std::string& bytes, const std::string& name, std::optional<Vec2> svgPixels);
+  // Decodes PNG or JPEG bytes to a surface in kPixelFormat (the caller frees it); nullptr with a
+  // log line when refused. Safe on any thread.
+  static SDL_Surface* decode(const std::string& bytes, const std::string& name);
+  // 2 when a picture of NATIVE size drawn DRAWPIXELS large needs its rendering at twice its size.
+  static int scaleFor(Vec2 native, Vec2 drawPixels);
 
   void endFrame();
   size_t bytesInUse() const { return bytes_; }
@@ -58,8 +67,11 @@ class PictureCache {
   void clear();
 
  private:
-  Picture* load(const std::string& key, const Source& source, std::optional<Vec2> svgPixels);
-  static std::optional<std::string> sourceBytes(const Source& source);
+  struct Authored {
+    bool svg = false;
+    Vec2 native;
+  };
+  Picture* load(const std::string& key, const Source& source, const std::string& file);
   void release(Picture& p);
 
   SDL_Renderer* renderer_;
@@ -67,8 +79,8 @@ class PictureCache {
   size_t bytes_ = 0;
   uint64_t frame_ = 1;
   std::unordered_map<std::string, Picture> pictures_;
-  std::unordered_map<std::string, bool> refused_;    // keys that failed: not tried again
-  std::unordered_map<std::string, bool> svgByName_;  // sprite path → whether its file is an SVG
+  std::unordered_map<std::string, bool> refused_;       // keys that failed: not tried again
+  std::unordered_map<std::string, Authored> authored_;  // sprite path → what its source is
 };
 
 }  // namespace ed

@@ -16,6 +16,7 @@ namespace {
 struct ResourceState {
   std::string root;
   std::string canonicalRoot;
+  std::string renderedRoot;
   std::set<std::string> reported;  // each missing path is logged once
   std::unordered_map<std::string, std::shared_ptr<const Json>> templates;
   std::unordered_map<std::string, std::optional<Vec2>> sizes;
@@ -58,10 +59,20 @@ void Resources::setRoot(const std::string& assetsDir) {
   s.root = assetsDir;
   std::error_code ec;
   s.canonicalRoot = fs::weakly_canonical(assetsDir, ec).string();
+  std::error_code ec2;
+  bool builtFromThese = !s.canonicalRoot.empty() && fs::weakly_canonical(ED_ASSETS_DIR, ec2).string() == s.canonicalRoot;
+  s.renderedRoot = builtFromThese ? ED_PICTURES_DIR : "";
   clearCache();
 }
 
 const std::string& Resources::root() { return state().root; }
+
+void Resources::setRenderedRoot(const std::string& picturesDir) {
+  state().renderedRoot = picturesDir;
+  clearCache();
+}
+
+const std::string& Resources::renderedRoot() { return state().renderedRoot; }
 
 const std::vector<std::string>& Resources::extensions(ResourceKind kind) {
   static const std::vector<std::string> templ{".json"}, picture{".png", ".svg"}, sound{".ogg", ".wav"},
@@ -185,6 +196,22 @@ std::optional<Vec2> Resources::pictureSize(std::string_view path) {
   }
   s.sizes[key] = size;
   return size;
+}
+
+std::optional<std::string> Resources::pictureFile(std::string_view path, int scale) {
+  auto source = resolve(path, ResourceKind::Picture);
+  if (!source || !source->ends_with(".svg")) return source;
+  auto& s = state();
+  std::string name(path);
+  fs::path rendered = fs::path(s.renderedRoot) / (name + (scale >= 2 ? "@2x.png" : ".png"));
+  std::error_code ec;
+  if (s.renderedRoot.empty() || !fs::is_regular_file(rendered, ec)) {
+    reportOnce("picture was not rendered from its SVG (build the game to render it): " + name);
+    return std::nullopt;
+  }
+  if (fs::last_write_time(rendered, ec) < fs::last_write_time(*source, ec))
+    reportOnce("picture is older than its SVG (build the game to render it again): " + name);
+  return rendered.string();
 }
 
 void Resources::clearCache() {

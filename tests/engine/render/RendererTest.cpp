@@ -1,5 +1,6 @@
-// Drawing: broken pictures and texts are survived and drawn as nothing, scroll views clip,
-// outlines surround, the canvas is letterboxed, texts wrap and align.
+// Drawing: broken pictures and texts are survived and drawn as nothing, SVG pictures are drawn
+// from their renderings at the scale they need, scroll views clip, outlines surround, the canvas
+// is letterboxed, texts wrap and align.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,13 +14,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/PresentationFixture.h"
+#include "tests/support/SolidPng.h"
 #include "tests/support/TempAssets.h"
 
 namespace ed::test {
 namespace {
 
-constexpr const char* kSquare =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000"/></svg>)";
+const std::string kSquare = solidPng(40, 40, 0xFFFF0000);
 
 std::string pngHeader(uint32_t w, uint32_t h) {
   std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
@@ -49,11 +50,11 @@ class RendererTest : public PresentationFixture {
 };
 
 TEST_F(RendererTest, BrokenPicturesAreLoggedAndDrawnAsNothing) {
-  assets_.write("pics/good.svg", kSquare);
+  assets_.write("pics/good.png", kSquare);
   assets_.write("pics/empty.png", "");
   assets_.write("pics/corrupt.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not really");
   assets_.write("pics/huge.png", pngHeader(100000, 100000));
-  assets_.write("pics/broken.svg", "<svg width='10' height='10'><rect");
+  assets_.write("pics/vector.svg", "<svg width='10' height='10'/>");  // and no rendering of it
   LogCapture log;
   picture("pics/good", {-300, 0});
   struct Case {
@@ -63,9 +64,9 @@ TEST_F(RendererTest, BrokenPicturesAreLoggedAndDrawnAsNothing) {
   } cases[] = {{"pics/empty", -200, "picture is empty"},
                {"pics/corrupt", -100, "picture is not a readable PNG or JPEG"},
                {"pics/huge", 0, "picture is too large to draw (100000×100000)"},
+               {"pics/vector", 100, "picture was not rendered from its SVG (build the game to render it): pics/vector"},
                {"pics/missing", 200, "pics/missing"}};
   for (auto& c : cases) picture(c.sprite, {c.x, 0});
-  picture("pics/broken", {100, 0});
   box("downloaded", {300, 0}, {40, 40})->getComponent<Image>()->setPictureBytes("garbage bytes");
   EXPECT_EQ(at({-300, 0}), 0xFF0000u);
   for (auto& c : cases) {
@@ -78,8 +79,23 @@ TEST_F(RendererTest, BrokenPicturesAreLoggedAndDrawnAsNothing) {
   EXPECT_EQ(log.count("picture is too large to draw"), 1);
 }
 
+TEST_F(RendererTest, AnSvgPictureIsDrawnFromTheRenderingItsDrawnSizeNeeds) {
+  assets_.write("pics/badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"/>)");
+  TempAssets rendered;  // a second folder: the build's renderings of the first
+  rendered.write("pics/badge.png", solidPng(40, 40, 0xFFFF0000));
+  rendered.write("pics/badge@2x.png", solidPng(80, 80, 0xFF00FF00));
+  Resources::setRoot(assets_.path());
+  Resources::setRenderedRoot(rendered.path());
+  Image* small = picture("pics/badge", {-200, 0}, {40, 40});
+  picture("pics/badge", {200, 0}, {80, 80});
+  EXPECT_EQ(at({-200, 0}), 0xFF0000u);
+  EXPECT_EQ(at({200, 0}), 0x00FF00u);
+  small->node()->rect.size = {44, 44};  // a little larger already needs the sharper one
+  EXPECT_EQ(at({-200, 0}), 0x00FF00u);
+}
+
 TEST_F(RendererTest, ScrollViewsClipTheirContent) {
-  assets_.write("pics/red.svg", kSquare);
+  assets_.write("pics/red.png", kSquare);
   Node* view = box("view", {0, 0}, {200, 100}, nullptr, false);
   auto* scroll = view->addComponent<ScrollRect>();
   Node* content = box("content", {0, 0}, {200, 400}, view, false);
@@ -94,7 +110,7 @@ TEST_F(RendererTest, ScrollViewsClipTheirContent) {
 }
 
 TEST_F(RendererTest, OutlineSurroundsThePicture) {
-  assets_.write("pics/red.svg", kSquare);
+  assets_.write("pics/red.png", kSquare);
   Image* image = picture("pics/red", {0, 0}, {40, 40});
   auto* outline = image->node()->addComponent<Outline>();
   outline->effectColor = {0, 1, 0, 1};
