@@ -1,0 +1,214 @@
+// Every shipped room and pop-up, drawn headless in Chinese, Japanese and English, looks like its
+// committed reference image (640×360, within a small tolerance) and draws the same twice over.
+// Rooms (every "game<N>/scene/<name>" template) are opened through the game scene with the
+// in-level bar over them; pop-ups (every "Prefabs/public/<name>" template) open over the home
+// screen. The list is read from the assets when the tests are listed, so a new room is tested
+// at once, and fails until its reference is made with tools/update-references.sh.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Platform.h"
+#include "engine/core/World.h"
+#include "engine/platform/null/NullPlatform.h"
+#include "engine/resources/Resources.h"
+#include "game/core/GameManager.h"
+#include "game/rooms/gameSceneManager.h"
+#include "game/services/PanelManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUpdateCommand = "tools/update-references.sh";
+constexpr int kWidth = 640, kHeight = 360;
+// A pixel differs when a channel is off by more than this; an image differs when more than
+// kMostDiffering of its pixels do. Small enough that a moved item or a changed word shows.
+constexpr int kChannelTolerance = 40;
+constexpr int kMostDiffering = kWidth * kHeight / 1000;
+
+struct View {
+  std::string templatePath;  // "game1/scene/scene1", "Prefabs/public/shopPanel"
+  int level = 0;             // the room's level; 0 for a pop-up
+  std::string name;
+};
+
+void PrintTo(const View& view, std::ostream* out) { *out << view.templatePath; }
+
+std::string shippedAssets() {
+  const char* dir = std::getenv("ED_ASSETS");
+  return dir && *dir ? dir : ED_ASSETS_DIR;
+}
+
+std::vector<View> shippedViews() {
+  std::vector<View> views;
+  static const std::regex kRoom(R"(game([0-9]+)/scene/([^/]+)\.json)"), kPopup(R"(Prefabs/public/([^/]+)\.json)");
+  std::error_code ec;
+  for (auto& entry : fs::recursive_directory_iterator(shippedAssets(), ec)) {
+    std::string rel = fs::relative(entry.path(), shippedAssets()).generic_string();
+    std::smatch m;
+    if (std::regex_match(rel, m, kRoom)) views.push_back({rel.substr(0, rel.size() - 5), std::stoi(m[1]), m[2]});
+    else if (std::regex_match(rel, m, kPopup)) views.push_back({rel.substr(0, rel.size() - 5), 0, m[1]});
+  }
+  std::sort(views.begin(), views.end(), [](auto& a, auto& b) { return a.templatePath < b.templatePath; });
+  return views;
+}
+
+// 0xRRGGBB pixels, kWidth × kHeight.
+using Frame = std::vector<uint32_t>;
+
+// Halves the 1280×720 output by averaging each 2×2 block.
+Frame halved(SDL_Surface* s) {
+  Frame f(size_t(kWidth) * kHeight);
+  auto at = [s](int x, int y) { return static_cast<const uint32_t*>(s->pixels)[size_t(y) * s->pitch / 4 + size_t(x)]; };
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      uint32_t sum[3] = {0, 0, 0};
+      for (uint32_t p : {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1)})
+        for (int c = 0; c < 3; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+      f[size_t(y) * kWidth + x] = ((sum[2] + 2) / 4) << 16 | ((sum[1] + 2) / 4) << 8 | (sum[0] + 2) / 4;
+    }
+  return f;
+}
+
+void step(ed::World& world, float seconds) {
+  for (float t = 0; t < seconds; t += ed::NullPlatform::kFrame) world.step(ed::NullPlatform::kFrame);
+}
+
+// The view as a player first sees it in LANG, on fresh data, drawn at 1280×720. An empty frame
+// when it could not be opened.
+Frame draw(const View& view, const std::string& lang, std::vector<uint32_t>* fullSize) {
+  ed::Resources::setRoot(shippedAssets());
+  ed::WorldOptions options;
+  options.assetsDir = shippedAssets();
+  options.seed = 1;  // shuffled puzzles shuffle the same way every time
+  options.flags = {{"headless", "1"}, {"script", "1"}, {"lang", lang}, {"ad-fill", "0"}};
+  ed::World world(options);
+  ed::NullPlatform platform;
+  if (!platform.attach(world)) return {};
+  ed::WorldSetup::runAll(world);
+  if (view.level > 0) {
+    GameManager::cur_level = view.level;
+    world.loadScene("gameScene");
+    step(world, 1.5f);
+    if (view.name != "scene1" && gameSceneManager::instance) gameSceneManager::instance->showPanel(view.name, true);
+  } else {
+    world.loadScene("home");
+    step(world, 1.5f);
+    if (PanelManager::GetInstance())
+      PanelManager::GetInstance()->LoadOther(view.templatePath, world.find("Canvas_ui/Root"));
+  }
+  step(world, 1.5f);  // pop-ins, fades and typed texts come to rest
+  platform.drawNow(world);
+  SDL_Surface* s = platform.surface();
+  if (fullSize) {
+    fullSize->assign(size_t(s->w) * s->h, 0);
+    for (int y = 0; y < s->h; ++y)
+      std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch), s->w,
+                  fullSize->data() + size_t(y) * s->w);
+  }
+  Frame f = halved(s);
+  platform.detach(world);
+  return f;
+}
+
+// Written with five bits a channel (off by at most 7, well inside the tolerance), which makes the
+// committed images about half as large.
+bool save(const Frame& f, const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+  auto coarse = [](uint32_t p) {
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) out |= (std::min(((p >> shift) & 0xFFu) + 4, 0xFFu) & 0xF8u) << shift;
+    return out;
+  };
+  for (int y = 0; y < kHeight; ++y)
+    std::transform(f.data() + size_t(y) * kWidth, f.data() + size_t(y + 1) * kWidth,
+                   reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch), coarse);
+  bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+std::optional<Frame> load(const fs::path& file) {
+  SDL_Surface* read = IMG_Load(file.string().c_str());
+  if (!read) return std::nullopt;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(read);
+  if (!s) return std::nullopt;
+  std::optional<Frame> f;
+  if (s->w == kWidth && s->h == kHeight) {
+    f.emplace(size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      std::copy_n(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch), kWidth,
+                  f->data() + size_t(y) * kWidth);
+  }
+  SDL_FreeSurface(s);
+  return f;
+}
+
+int differingPixels(const Frame& a, const Frame& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) > kChannelTolerance) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+class ReferenceImage : public ::testing::TestWithParam<View> {
+ protected:
+  void TearDown() override { FcFini(); }  // the font lookup's caches, which the leak checker would report
+};
+
+TEST_P(ReferenceImage, LooksLikeItsReferenceInEveryLanguage) {
+  const View& view = GetParam();
+  bool updating = std::getenv("ED_UPDATE_REFERENCES") != nullptr;
+  for (const char* lang : {"zh", "ja", "en"}) {
+    SCOPED_TRACE(view.templatePath + " in " + lang);
+    std::vector<uint32_t> first, second;
+    Frame shot = draw(view, lang, &first);
+    ASSERT_FALSE(shot.empty()) << "the headless platform did not start";
+    draw(view, lang, &second);
+    ASSERT_TRUE(first == second) << view.templatePath << " draws differently from run to run in " << lang;
+
+    fs::path reference = fs::path(ED_REFERENCE_DIR) / (view.templatePath + "_" + lang + ".png");
+    std::optional<Frame> expected = load(reference);
+    int differing = expected ? differingPixels(shot, *expected) : kWidth * kHeight;
+    if (differing <= kMostDiffering) continue;
+    if (updating) {
+      EXPECT_TRUE(save(shot, reference)) << "cannot write " << reference;
+      continue;
+    }
+    fs::path actual = fs::path(ED_REFERENCE_ACTUAL_DIR) / (view.templatePath + "_" + lang + ".png");
+    save(shot, actual);
+    if (!expected)
+      ADD_FAILURE() << "no reference image for " << view.templatePath << " in " << lang << " (" << reference
+                    << "): make it with " << kUpdateCommand << ", look at it, and commit it";
+    else
+      ADD_FAILURE() << view.templatePath << " in " << lang << " differs from its reference in " << differing
+                    << " pixels (at most " << kMostDiffering << "); drawn now: " << actual
+                    << "; if the change is meant, run " << kUpdateCommand << " and commit the new image";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ReferenceImage, ::testing::ValuesIn(shippedViews()), [](const auto& info) {
+  std::string name = info.param.templatePath;
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
+
+}  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Draws every shipped room and pop-up again in zh, ja and en and writes the reference image of
+# each one that changed or has none yet (tests/reference/images/<template>_<lang>.png, 640×360),
+# then drops the images of views no longer shipped. Look at the new images before committing.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+cmake --preset test >/dev/null
+cmake --build --preset test -j"$(nproc)" --target pictures reference_tests
+ED_UPDATE_REFERENCES=1 ctest --preset test -R '^reference\.' -j"$(nproc)"
+find tests/reference/images -name '*.png' | while read -r image; do
+  view="${image#tests/reference/images/}"
+  view="${view%_*.png}"
+  if [ ! -f "assets/$view.json" ]; then
+    echo "no longer shipped: $view"
+    rm "$image"
+  fi
+done
+git status --short tests/reference/images
