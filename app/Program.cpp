@@ -7,6 +7,7 @@
 #include "app/ContentLint.h"
 #include "app/SchemaExport.h"
 #include "app/ScriptDriver.h"
+#include "app/solver/SolveCommand.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
@@ -34,6 +35,7 @@ void forgetSavedData(const std::string& dir) {
 }  // namespace
 
 Program::Program(int argc, char** argv) : settings_(Settings::parse(argc, argv)), argc_(argc), argv_(argv) {}
+Program::Program(Settings settings) : settings_(std::move(settings)), argc_(0), argv_(nullptr) {}
 Program::~Program() { stopWorld(); }
 
 int Program::run() {
@@ -48,6 +50,7 @@ int Program::run() {
   Resources::setRoot(settings_.assetsDir);
   if (settings_.command == "lint") return ContentLint(settings_.assetsDir, settings_.commandArgs).run();
   if (settings_.command == "schema") return SchemaExport::run();
+  if (settings_.command == "solve") return SolveCommand::run(settings_.commandArgs, settings_.assetsDir);
   if (settings_.command == "tables") return TablesCommand::run(argc_ - 1, argv_ + 1);
   if (!settings_.command.empty()) {
     std::fprintf(stderr, "unknown command %s\n%s", settings_.command.c_str(), Settings::usage().c_str());
@@ -72,15 +75,7 @@ int Program::runGame() {
   std::error_code ec;
   fs::create_directories(settings_.dataDir, ec);
   Log::setFile(settings_.dataDir + "/eightdoors.log");
-  platform_ = Platform::create(settings_.headless ? "null" : "sdl");
-  if (!platform_ && !settings_.headless) {
-    Log::error("no window platform in this build");
-    return 1;
-  }
-  if (!startWorld()) {
-    Log::error(settings_.headless ? "the headless platform could not start" : "the game window could not be opened");
-    return 1;
-  }
+  if (!open()) return 1;
   int status = 0;
   if (!settings_.scriptFile.empty()) {
     status = ScriptDriver(*this).run(settings_.scriptFile);
@@ -91,6 +86,19 @@ int Program::runGame() {
   stopWorld();
   if (scratchData) fs::remove_all(settings_.dataDir, ec);
   return status;
+}
+
+bool Program::open() {
+  platform_ = Platform::create(settings_.headless ? "null" : "sdl");
+  if (!platform_ && !settings_.headless) {
+    Log::error("no window platform in this build");
+    return false;
+  }
+  if (!startWorld()) {
+    Log::error(settings_.headless ? "the headless platform could not start" : "the game window could not be opened");
+    return false;
+  }
+  return true;
 }
 
 bool Program::startWorld() {

@@ -14,9 +14,13 @@ namespace ed::app {
 class Program {
  public:
   Program(int argc, char** argv);
+  explicit Program(Settings settings);
   ~Program();
   int run();
 
+  // Creates the platform and starts the first world on the settings' data directory (an empty
+  // one keeps the preference store in memory); runs nothing. Tools that drive the game call it.
+  bool open();
   // A new program start on the same data directory (the script's "restart").
   bool restart();
   World& world() { return *world_; }

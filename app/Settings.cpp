@@ -14,7 +14,8 @@ std::string Settings::usage() {
   return "usage: eightdoors [--headless] [--script FILE|-] [--record FILE] [--data-dir DIR] [--fresh-data]\n"
          "                  [--assets DIR] [--scene NAME] [--frames N] [--lang CODE] [--offline]\n"
          "                  [--seed N] [--remote-base URL] [--ad-fill RATE]\n"
-         "       eightdoors lint [TEMPLATE…] | schema | tables PATH\n";
+         "       eightdoors lint [TEMPLATE…] | schema | tables PATH\n"
+         "       eightdoors solve LEVEL|--all [--max-states N] [--max-seconds S] [--out DIR]\n";
 }
 
 Settings Settings::parse(int argc, char** argv) {

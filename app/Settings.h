@@ -7,7 +7,7 @@
 namespace ed::app {
 
 struct Settings {
-  std::string command;          // "", "lint", "schema", "tables"
+  std::string command;          // "", "lint", "schema", "tables", "solve"
   std::vector<std::string> commandArgs;
   bool headless = false;
   std::string scriptFile;       // "-" for standard input

@@ -435,6 +435,37 @@ std::pair<std::string, Preferences::Value> Preferences::readRow(sqlite3_stmt* s)
   return {key ? reinterpret_cast<const char*>(key) : "", readValue(s, 1)};
 }
 
+std::vector<Preferences::Entry> Preferences::entries() const {
+  std::map<std::string, Value, std::less<>> all;
+  if (db_ && !unsavedDeleteAll_) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &s, nullptr) == SQLITE_OK)
+      while (sqlite3_step(s) == SQLITE_ROW) all.insert(readRow(s));
+    sqlite3_finalize(s);
+  }
+  for (auto& [key, v] : unsaved_) all.insert_or_assign(key, v);
+  std::vector<Entry> out;
+  out.reserve(all.size());
+  for (auto& [key, v] : all) {
+    if (v.kind == Value::Kind::Integer) out.push_back({key, false, v.integer, {}});
+    else if (v.kind == Value::Kind::Text) out.push_back({key, true, 0, v.text});
+  }
+  return out;
+}
+
+void Preferences::replaceAll(const std::vector<Entry>& entries) {
+  bool transaction = db_ && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  deleteAll();
+  for (const Entry& e : entries) {
+    if (e.text) setString(e.key, e.value);
+    else save(e.key, Value{Value::Kind::Integer, e.integer, {}});
+  }
+  if (transaction && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    report("Preferences: could not replace every entry: " + lastError());
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
 // ---- writing -------------------------------------------------------------------------------
 
 void Preferences::setInt(std::string_view key, int value) {

@@ -41,6 +41,19 @@ class Preferences {
 
   const std::string& filePath() const { return path_; }
 
+  // Every entry as it stands, sorted by key: what survives a program start. Tools that replay a
+  // saved state (the level solver) keep these and put them back with replaceAll.
+  struct Entry {
+    std::string key;
+    bool text = false;  // a text entry; otherwise an integer one
+    int64_t integer = 0;
+    std::string value;
+    bool operator==(const Entry&) const = default;
+  };
+  std::vector<Entry> entries() const;
+  // The store then holds exactly ENTRIES.
+  void replaceAll(const std::vector<Entry>& entries);
+
   // Entries whose write failed and that are kept in memory until a later write gets through.
   int unsavedCount() const { return int(unsaved_.size()) + (unsavedDeleteAll_ ? 1 : 0); }
 

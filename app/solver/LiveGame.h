@@ -1,0 +1,86 @@
+#pragma once
+// The real game, headless, as the level solver plays it: one Program (the script driver's own)
+// whose worlds keep the preference store in memory. Every move is made of script driver lines
+// and played through the driver, so what the solver did can be written down as a walkthrough
+// and played again with `eightdoors --headless --script`.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/solver/GameAction.h"
+#include "app/solver/SolveTarget.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+
+namespace ed {
+class Node;
+class World;
+}  // namespace ed
+
+namespace ed::app {
+
+class Program;
+class ScriptDriver;
+
+class LiveGame {
+ public:
+  using Prefs = std::vector<Preferences::Entry>;
+  // The lines of one move, in the script driver's language.
+  using Lines = std::vector<std::string>;
+
+  LiveGame(const SolveTarget& target, const std::string& assetsDir);
+  ~LiveGame();
+
+  // What a fresh install saves before the target's level starts ("curLevel", "Level1Step", …),
+  // and the script lines that write it.
+  Prefs installPrefs();
+  Lines installLines();
+
+  // A new program start with exactly PREFS saved, then into the level as a player goes in.
+  bool start(const Prefs& prefs, Lines& lines, std::string& why);
+  // The moves a player has now.
+  std::vector<GameAction> actions();
+  // Plays ACTION to its end (animations over, pop-ups such as the rating prompt closed).
+  bool perform(const GameAction& action, Lines& lines, std::string& why);
+
+  // What identifies the state: the saved entries that belong to play, the open panels, the
+  // selected item, the panels' event flags and the moves on offer.
+  std::string stateKey();
+  Prefs prefs();
+  // The level (or level-1 stage) has been passed: the game moved on to the next one.
+  bool won();
+  // A saved entry that belongs to play in the level, not to the game around it (coins,
+  // adverts, the rating prompt, hint purchases, level unlocks).
+  static bool belongsToPlay(const std::string& key);
+  // Error lines logged since the last call.
+  std::vector<std::string> takeErrors();
+
+  // For the puzzle answers: one driver line, added to the current move's lines.
+  bool run(const std::string& line, std::string& why);
+  World& world();
+  // Whether a tap at NODE's centre would reach it (active, on screen, not covered).
+  bool tappable(Node& node);
+
+ private:
+  bool enter(std::string& why);
+  void settle();
+  bool idle();
+  std::string popUpCloser();  // the path of a pop-up's close button to tap, or ""
+  bool isLevelPanel(const Node& panel) const;
+  bool isPopUp(const Node& panel) const;
+
+  std::vector<Node*> openPuzzles();
+
+  SolveTarget target_;
+  std::string assetsDir_;
+  std::unique_ptr<Program> program_;
+  std::unique_ptr<ScriptDriver> driver_;
+  LogCapture log_;
+  size_t errorsTaken_ = 0;
+  Lines* lines_ = nullptr;
+  std::set<std::string> preconditionPanels_;
+  std::string levelPrefix_;
+};
+
+}  // namespace ed::app
