@@ -21,6 +21,13 @@ bool startsAgain(const GameAction& a) {
 
 int cost(const GameAction& a) { return startsAgain(a) ? 3 : 1; }
 
+// Every saved entry, as one text: states with the same text start again the same.
+std::string savedText(const LiveGame::Prefs& prefs) {
+  std::string out;
+  for (const auto& e : prefs) out += e.key + (e.text ? "'" + e.value : "=" + std::to_string(e.integer)) + "\n";
+  return out;
+}
+
 // The saved entries that belong to play, as "key=value" lines.
 std::vector<std::string> savedPlay(const LiveGame::Prefs& prefs) {
   std::vector<std::string> out;
@@ -140,6 +147,16 @@ SolveReport LevelSolver::run() {
     }
     stack.back().second = next + 1;
     GameAction action = st.actions[next];
+    // A new start depends on nothing but what is saved: from the same saved entries it is the
+    // same start, already played once.
+    if (action.kind == GameAction::Kind::Restart) {
+      if (auto known = restartedFrom_.find(savedText(st.prefs)); known != restartedFrom_.end()) {
+        const Edge& played = states_[known->second.first].edges[known->second.second];
+        Edge copy{played.to, action, played.lines, {}};
+        states_[s].edges.push_back(std::move(copy));
+        continue;
+      }
+    }
     if (!restore(s)) {
       states_[s].lost = true;
       report.problems.push_back("state " + std::to_string(s) + " could not be brought back");
@@ -186,6 +203,8 @@ int LevelSolver::record(int from, const GameAction& action) {
   if (limits_.trace)
     for (auto& l : lines) std::fprintf(stderr, "      %s\n", l.c_str());
   states_[from].edges.push_back({to, action, std::move(lines), std::move(errors)});
+  if (action.kind == GameAction::Kind::Restart)
+    restartedFrom_.emplace(savedText(states_[from].prefs), std::make_pair(from, int(states_[from].edges.size()) - 1));
   live_ = to;
   return to;
 }
@@ -245,6 +264,23 @@ bool LevelSolver::restore(int state) {
   ++restores_;
   LiveGame::Lines lines;
   std::string why;
+  // A new start on the state's own saved entries, then the known moves that rebuild what lives
+  // only in memory (the open panels, the selected item), when that is shorter than the replay.
+  if (auto known = restartedFrom_.find(savedText(st.prefs)); known != restartedFrom_.end()) {
+    int fresh = states_[known->second.first].edges[known->second.second].to;
+    auto path = knownPath(fresh, state);
+    int walkCost = 0;
+    for (auto [s, e] : path) walkCost += cost(states_[s].edges[e].action);
+    if ((fresh == state || !path.empty()) && walkCost < int(st.replay.size())) {
+      if (!game_.start(st.prefs, lines, why)) return false;
+      game_.takeErrors();
+      std::string key = game_.stateKey();
+      auto it = byKey_.find(key);
+      live_ = it == byKey_.end() ? -1 : it->second;
+      if (live_ == fresh && walk(path)) return true;
+      lines.clear();
+    }
+  }
   if (!game_.start(st.startPrefs, lines, why)) return false;
   live_ = -1;
   for (const GameAction& a : st.replay) {
@@ -303,7 +339,10 @@ std::vector<std::pair<int, int>> LevelSolver::pathFromStart(int to) const {
 }
 
 std::vector<std::string> LevelSolver::scriptOf(const std::vector<std::pair<int, int>>& path) const {
-  std::vector<std::string> out = startLines_;
+  std::vector<std::string> out{"# " + target_.name() + ", written by eightdoors solve. Play it with",
+                               "#   eightdoors --headless --fresh-data --ad-fill 0 --seed " + std::to_string(LiveGame::kSeed) +
+                                   " --script FILE"};
+  out.insert(out.end(), startLines_.begin(), startLines_.end());
   for (auto [s, e] : path) {
     const Edge& edge = states_[s].edges[e];
     out.push_back("# " + edge.action.label());

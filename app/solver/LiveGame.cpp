@@ -120,6 +120,7 @@ LiveGame::LiveGame(const SolveTarget& target, const std::string& assetsDir)
   s.dataDir = "";      // the preference store lives in memory; the solver carries it across starts
   s.assetsDir = assetsDir;
   s.adFill = "0";
+  s.seed = kSeed;  // shuffled puzzles start the same in every start, and in the written scripts
   Resources::setRoot(assetsDir);
   program_ = std::make_unique<Program>(s);
   driver_ = std::make_unique<ScriptDriver>(*program_);

@@ -26,6 +26,7 @@ class ScriptDriver;
 class LiveGame {
  public:
   using Prefs = std::vector<Preferences::Entry>;
+  static constexpr uint64_t kSeed = 1;  // the scripts it writes replay with --seed 1
   // The lines of one move, in the script driver's language.
   using Lines = std::vector<std::string>;
 
