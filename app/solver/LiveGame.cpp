@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "app/Program.h"
 #include "app/ScriptDriver.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -123,11 +125,15 @@ LiveGame::LiveGame(const SolveTarget& target, const std::string& assetsDir)
   s.seed = kSeed;  // shuffled puzzles start the same in every start, and in the written scripts
   Resources::setRoot(assetsDir);
   program_ = std::make_unique<Program>(s);
-  driver_ = std::make_unique<ScriptDriver>(*program_);
-  levelPrefix_ = "L" + std::to_string(target.level);
+  // Only the error lines are kept: the game logs thousands of others on every walk through a level.
+  logSink_ = Log::addSink([this](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Error) return;
+    std::lock_guard lock(errorsMutex_);
+    errors_.emplace_back(line);
+  });
 }
 
-LiveGame::~LiveGame() = default;
+LiveGame::~LiveGame() { Log::removeSink(logSink_); }
 
 World& LiveGame::world() { return program_->world(); }
 
@@ -155,6 +161,7 @@ bool LiveGame::run(const std::string& line, std::string& why) {
 bool LiveGame::start(const Prefs& prefs, Lines& lines, std::string& why) {
   lines_ = &lines;
   bool ok = program_->platform() ? program_->restart() : program_->open();
+  driver_ = std::make_unique<ScriptDriver>(*program_);  // its log of the last start goes with it
   if (!ok) {
     lines_ = nullptr;
     return why = "the headless platform could not start", false;
@@ -433,16 +440,8 @@ bool LiveGame::won() {
 }
 
 std::vector<std::string> LiveGame::takeErrors() {
-  std::vector<std::string> out;
-  auto lines = log_.lines();
-  for (size_t i = errorsTaken_; i < lines.size(); ++i)
-    if (lines[i].level == LogLevel::Error) out.push_back(lines[i].text);
-  errorsTaken_ = lines.size();
-  if (lines.size() > 100000) {
-    log_.clear();
-    errorsTaken_ = 0;
-  }
-  return out;
+  std::lock_guard lock(errorsMutex_);
+  return std::exchange(errors_, {});
 }
 
 }  // namespace ed::app

@@ -4,13 +4,13 @@
 // and played through the driver, so what the solver did can be written down as a walkthrough
 // and played again with `eightdoors --headless --script`.
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/solver/GameAction.h"
 #include "app/solver/SolveTarget.h"
-#include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 
 namespace ed {
@@ -77,11 +77,11 @@ class LiveGame {
   std::string assetsDir_;
   std::unique_ptr<Program> program_;
   std::unique_ptr<ScriptDriver> driver_;
-  LogCapture log_;
-  size_t errorsTaken_ = 0;
+  int logSink_ = 0;
+  std::mutex errorsMutex_;           // the ad SDK's thread may log too
+  std::vector<std::string> errors_;  // error lines logged since the last takeErrors
   Lines* lines_ = nullptr;
   std::set<std::string> preconditionPanels_;
-  std::string levelPrefix_;
 };
 
 }  // namespace ed::app
