@@ -131,9 +131,9 @@ bool Program::restart() {
   return startWorld();
 }
 
-bool Program::frame() {
+bool Program::frame(float dt) {
   if (platform_ && !platform_->pumpEvents(*world_)) return false;
-  world_->step(platform_ ? platform_->frameDelta() : 1.0f / 60);
+  world_->step(dt > 0 ? dt : platform_ ? platform_->frameDelta() : 1.0f / 60);
   if (platform_) platform_->present(*world_);
   return true;
 }

@@ -26,8 +26,9 @@ class Program {
   World& world() { return *world_; }
   Platform* platform() { return platform_.get(); }
   const Settings& settings() const { return settings_; }
-  // Advances one frame: input, update, draw.
-  bool frame();
+  // Advances one frame: input, update, draw. DT > 0: a frame of that many seconds instead of
+  // the platform's own (the level solver plays in larger steps).
+  bool frame(float dt = 0);
 
  private:
   int runGame();

@@ -147,10 +147,11 @@ SolveReport LevelSolver::run() {
     }
     stack.back().second = next + 1;
     GameAction action = st.actions[next];
-    // A new start depends on nothing but what is saved: from the same saved entries it is the
-    // same start, already played once.
-    if (action.kind == GameAction::Kind::Restart) {
-      if (auto known = restartedFrom_.find(savedText(st.prefs)); known != restartedFrom_.end()) {
+    // A new start, or going home and coming back, depends on nothing but what is saved (the
+    // game's promise): from the same saved entries it is the same move, already played once.
+    if (startsAgain(action)) {
+      auto& played = action.kind == GameAction::Kind::Restart ? restartedFrom_ : leftFrom_;
+      if (auto known = played.find(savedText(st.prefs)); known != played.end()) {
         const Edge& played = states_[known->second.first].edges[known->second.second];
         Edge copy{played.to, action, played.lines, {}};
         states_[s].edges.push_back(std::move(copy));
@@ -203,8 +204,9 @@ int LevelSolver::record(int from, const GameAction& action) {
   if (limits_.trace)
     for (auto& l : lines) std::fprintf(stderr, "      %s\n", l.c_str());
   states_[from].edges.push_back({to, action, std::move(lines), std::move(errors)});
-  if (action.kind == GameAction::Kind::Restart)
-    restartedFrom_.emplace(savedText(states_[from].prefs), std::make_pair(from, int(states_[from].edges.size()) - 1));
+  if (startsAgain(action))
+    (action.kind == GameAction::Kind::Restart ? restartedFrom_ : leftFrom_)
+        .emplace(savedText(states_[from].prefs), std::make_pair(from, int(states_[from].edges.size()) - 1));
   live_ = to;
   return to;
 }
@@ -483,7 +485,9 @@ std::string LevelSolver::chart() const {
       if (gained.empty()) continue;
       Step& st = steps[e.action.label()];
       st.name = shortName(e.action.target);
-      if (st.name.size() > 6 && st.name.compare(st.name.size() - 6, 6, "/click") == 0) st.name.resize(st.name.size() - 6);
+      for (const std::string tail : {"/mask/item", "/click"})
+        if (st.name.size() > tail.size() && st.name.compare(st.name.size() - tail.size(), tail.size(), tail) == 0)
+          st.name.resize(st.name.size() - tail.size());
       st.puzzle = e.action.kind == GameAction::Kind::Solve;
       st.outputs.insert(gained.begin(), gained.end());
       auto heldAfter = heldItems(states_[e.to].prefs);

@@ -93,8 +93,9 @@ class LevelSolver {
   LiveGame game_;
   std::vector<State> states_;
   std::unordered_map<std::string, int> byKey_;
-  // Saved entries (as text) → the state and edge of a new start played from them.
-  std::unordered_map<std::string, std::pair<int, int>> restartedFrom_;
+  // Saved entries (as text) → the state and edge of a new start, and of a way home and back,
+  // played from them.
+  std::unordered_map<std::string, std::pair<int, int>> restartedFrom_, leftFrom_;
   std::vector<int> dist_;  // moves to the nearest end, per state
   int live_ = -1;
   int moves_ = 0;

@@ -31,6 +31,7 @@
 namespace ed::app {
 namespace {
 
+constexpr float kFrame = 1.0f / 20;
 constexpr double kSettleStep = 0.1;     // seconds of game time between two looks at the game
 constexpr double kMaxSettle = 12;       // a move that is still busy after this is taken as it is
 constexpr double kTimerHorizon = 5;     // a one-shot timer due this soon is part of the move
@@ -234,7 +235,7 @@ void LiveGame::settle() {
     pending = 0;
   };
   while (total < kMaxSettle) {
-    driver_->execute("wait " + seconds(kSettleStep), why);
+    advance(kSettleStep);
     pending += kSettleStep;
     total += kSettleStep;
     if (won()) break;
@@ -254,6 +255,15 @@ void LiveGame::settle() {
   flush();
 }
 
+// Game time passes in frames of kFrame: every tween, timer and delayed call of the game runs by
+// game time, so three frames of 1/60 s or one of 1/20 s end in the same place, three times
+// cheaper. (The written scripts wait in the driver's own frames; the tests replay them.)
+void LiveGame::advance(double s) {
+  World& w = world();
+  double until = w.time().now() + s - 1e-6;
+  while (w.time().now() < until) program_->frame(kFrame);
+}
+
 bool LiveGame::idle() {
   World& w = world();
   if (w.sceneLoadPending() || w.sceneName() == "loading") return false;
@@ -267,17 +277,20 @@ bool LiveGame::idle() {
 bool LiveGame::isLevelPanel(const Node& panel) const {
   if (panel.getComponent("scenePanel_common") || panel.getComponent("guiziContl") || panel.getComponent("Event_guiziContl"))
     return true;
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(assetsDir_) / ("game" + std::to_string(target_.level)) / "scene" /
-                                     (panel.name() + ".json"),
-                                 ec);
+  return templateExists("game" + std::to_string(target_.level) + "/scene/" + panel.name());
+}
+
+bool LiveGame::templateExists(const std::string& path) const {
+  auto [it, added] = templates_.try_emplace(path, false);
+  if (added) {
+    std::error_code ec;
+    it->second = std::filesystem::exists(std::filesystem::path(assetsDir_) / (path + ".json"), ec);
+  }
+  return it->second;
 }
 
 // A panel made from one of the game-wide templates ("Prefabs/public/" + name).
-bool LiveGame::isPopUp(const Node& panel) const {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(assetsDir_) / "Prefabs" / "public" / (panel.name() + ".json"), ec);
-}
+bool LiveGame::isPopUp(const Node& panel) const { return templateExists("Prefabs/public/" + panel.name()); }
 
 bool LiveGame::tappable(Node& node) {
   auto* events = world().service<EventSystem>();

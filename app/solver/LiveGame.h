@@ -3,6 +3,7 @@
 // whose worlds keep the preference store in memory. Every move is made of script driver lines
 // and played through the driver, so what the solver did can be written down as a walkthrough
 // and played again with `eightdoors --headless --script`.
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -66,10 +67,12 @@ class LiveGame {
  private:
   bool enter(std::string& why);
   void settle();
+  void advance(double seconds);
   bool idle();
   std::string popUpCloser();  // the path of a pop-up's close button to tap, or ""
   bool isLevelPanel(const Node& panel) const;
   bool isPopUp(const Node& panel) const;
+  bool templateExists(const std::string& path) const;  // asked again and again: kept
 
   std::vector<Node*> openPuzzles();
 
@@ -82,6 +85,7 @@ class LiveGame {
   std::vector<std::string> errors_;  // error lines logged since the last takeErrors
   Lines* lines_ = nullptr;
   std::set<std::string> preconditionPanels_;
+  mutable std::map<std::string, bool> templates_;
 };
 
 }  // namespace ed::app

@@ -29,8 +29,10 @@ void print(const SolveReport& r, const fs::path& outDir) {
               r.bound.empty() ? "" : ", stopped at ", r.bound.c_str());
   auto mark = [](bool ok) { return ok ? "ok  " : "FAIL"; };
   bool complete = r.bound.empty() && r.problems.empty();
-  std::printf("  %s end reachable%s\n", mark(r.endReachable),
-              r.endReachable ? (r.endThroughDoor ? " (door: flag 20, hotspot 21)" : " (not through hotspot 21)") : "");
+  std::printf("  %s end reachable%s\n", r.endReachable || complete ? mark(r.endReachable) : "?   ",
+              r.endReachable ? (r.endThroughDoor ? " (door: flag 20, hotspot 21)" : " (not through hotspot 21)")
+              : complete     ? ""
+                             : " (not reached yet)");
   if (complete) std::printf("  %s no dead end%s\n", mark(r.deadEnds == 0), r.deadEnds ? (" (" + std::to_string(r.deadEnds) + " states)").c_str() : "");
   else std::printf("  ?    no dead end (not known: the exploration did not finish)\n");
   std::printf("  %s no error logged\n", mark(r.errors.empty()));

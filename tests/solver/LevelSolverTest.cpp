@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/Program.h"
 #include "engine/resources/Resources.h"
 
 namespace ed::app {
@@ -93,9 +94,32 @@ class FixtureAssets {
   fs::path dir_;
 };
 
-SolveReport solve(const Fixture& fixture) {
+// The written way through, played by the script driver from a fresh install: it must pass the
+// level exactly as the solver did.
+int replay(const std::vector<std::string>& script, const std::string& assetsDir) {
+  fs::path file = fs::temp_directory_path() / ("ed-solver-" + std::to_string(std::random_device{}()) + ".script");
+  {
+    std::ofstream out(file);
+    for (const auto& line : script) out << line << "\n";
+    out << "expect-pref curLevel 3\n";
+  }
+  Settings s;
+  s.headless = true;
+  s.scriptFile = file.string();
+  s.freshData = true;
+  s.assetsDir = assetsDir;
+  s.adFill = "0";
+  s.seed = LiveGame::kSeed;
+  int status = Program(s).run();
+  fs::remove(file);
+  return status;
+}
+
+SolveReport solve(const Fixture& fixture, int* replayed = nullptr) {
   FixtureAssets assets(fixture);
-  return LevelSolver({2, 0}, assets.path(), SolveLimits{2000, 300}).run();
+  SolveReport r = LevelSolver({2, 0}, assets.path(), SolveLimits{2000, 300}).run();
+  if (replayed) *replayed = replay(r.winScript, assets.path());
+  return r;
 }
 
 bool mentions(const std::vector<std::string>& lines, const std::string& text) {
@@ -103,7 +127,9 @@ bool mentions(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST(LevelSolver, ProvesASoundLevelAndWritesItsWayAndChart) {
-  SolveReport r = solve(Fixture{});
+  int replayed = -1;
+  SolveReport r = solve(Fixture{}, &replayed);
+  EXPECT_EQ(replayed, 0) << "the written way through does not pass the level when played";
   EXPECT_EQ(r.verdict, SolveReport::Verdict::Pass) << (r.errors.empty() ? "" : r.errors[0]);
   EXPECT_TRUE(r.endReachable);
   EXPECT_TRUE(r.endThroughDoor);
