@@ -179,12 +179,6 @@ bool LiveGame::enter(std::string& why) {
   settle();
   if (won()) return true;
   if (world().sceneName() != "gameScene") return why = "the level did not open (scene " + world().sceneName() + ")", false;
-  // The settings drawer stands open at first and closes by itself ten seconds later; closed at
-  // once, every state looks the same whenever it is reached, and going home is the same taps.
-  if (Node* close = world().find(kCloseDrawerButton); close && tappable(*close)) {
-    if (!run(std::string("tap ") + kCloseDrawerButton, why)) return false;
-    settle();
-  }
   return true;
 }
 
@@ -305,6 +299,10 @@ bool LiveGame::tappable(Node& node) {
 // offer) is closed as a player who wants to play on closes it.
 std::string LiveGame::popUpCloser() {
   World& w = world();
+  // The settings drawer stands open whenever the level is entered (also when the level itself
+  // starts again) and closes by itself ten seconds later; closed at once, every state looks the
+  // same however long it took to reach, and going home is always the same taps.
+  if (Node* close = w.find(kCloseDrawerButton); close && tappable(*close)) return kCloseDrawerButton;
   std::vector<Node*> popUps;
   if (Node* root = w.find(kPanelRoot))
     for (Node* c : root->children())

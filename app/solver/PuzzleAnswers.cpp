@@ -1,7 +1,9 @@
 #include "app/solver/PuzzleAnswers.h"
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "app/solver/LiveGame.h"
@@ -13,7 +15,13 @@
 #include "game/puzzles/click_by_one_by.h"
 #include "game/puzzles/inputNumbPassWord.h"
 #include "game/puzzles/jisuanqiPassWord.h"
+#include "game/puzzles/move_fk.h"
+#include "game/puzzles/inputPasword.h"
+#include "game/puzzles/pic_R_L_move.h"
+#include "game/puzzles/pic_UP_Down_move.h"
 #include "game/puzzles/pic_ro.h"
+#include "game/puzzles/pingtuOP.h"
+#include "game/puzzles/pingtuOP_1.h"
 
 namespace ed::app {
 namespace {
@@ -100,6 +108,97 @@ bool rotations(LiveGame& game, pic_ro& pieces, std::string& why) {
   return true;
 }
 
+int bars_lock5(const pic_R_L_move& p) { return p.lock5; }
+int bars_lock5(const pic_UP_Down_move&) { return 0; }
+int bars_ans5(const pic_R_L_move& p) { return p.ans5; }
+int bars_ans5(const pic_UP_Down_move&) { return 0; }
+
+// Sliding bars, across or up and down: each bar tapped until it stands at its stop. Bars "op/N".
+template <class Bars>
+bool bars(LiveGame& game, Bars& bars, std::string& why) {
+  std::function<bool(Bars&, int)> at = [](Bars& p, int k) {
+    const int locks[] = {p.lock1, p.lock2, p.lock3, p.lock4, bars_lock5(p)};
+    const int answers[] = {p.ans1, p.ans2, p.ans3, p.ans4, bars_ans5(p)};
+    return locks[k - 1] == answers[k - 1];
+  };
+  Ref<Bars> puzzle(&bars);
+  int count = std::min(bars.btnCount, 5);
+  for (int k = 1; k <= count; ++k) {
+    for (int i = 0;; ++i) {
+      Bars* p = puzzle.get();
+      if (!p || !p->node()->activeInHierarchy() || at(*p, k)) break;
+      Node* bar = p->node()->find("op/" + std::to_string(k));
+      if (!bar) return why = p->node()->path() + " has no bar op/" + std::to_string(k), false;
+      if (i == 2 * p->levelCount) return why = bar->path() + " never reached its stop", false;
+      if (!game.run("tap " + bar->path(), why) || !game.run("wait 0.4", why)) return false;
+    }
+  }
+  return true;
+}
+
+// Picture tiles: the piece each position asks for is brought there by swaps, position by
+// position; on the 3 × 3 grid of pingtuOP_1 only with neighbours, along a way through the
+// positions not yet settled.
+bool tiles(LiveGame& game, pingtuOP& tiles, bool neighboursOnly, std::string& why) {
+  Ref<pingtuOP> puzzle(&tiles);
+  std::vector<int> answer = TileLayout::parseAnswer(tiles.ansStr, tiles.maxBtn);
+  int positions = std::min<int>(tiles.maxBtn, int(answer.size()));
+  auto tap = [&](int position) {
+    Node* tile = puzzle.get() ? puzzle->node()->find(std::to_string(position)) : nullptr;
+    if (!tile) return why = "no tile " + std::to_string(position), false;
+    return game.run("tap " + tile->path(), why) && game.run("wait 0.2", why);
+  };
+  auto swap = [&](int a, int b) { return tap(a) && tap(b); };
+  for (int p = 1; p <= positions; ++p) {
+    if (!puzzle.get() || !puzzle->node()->activeInHierarchy()) return true;
+    int want = answer[p - 1];
+    if (want == 0 || puzzle->GetNumb(p) == want) continue;
+    int from = 0;
+    for (int q = p + 1; q <= positions && !from; ++q)
+      if (puzzle->GetNumb(q) == want) from = q;
+    if (!from) return why = "piece " + std::to_string(want) + " is on no tile after " + std::to_string(p), false;
+    if (!neighboursOnly) {
+      if (!swap(from, p)) return false;
+      continue;
+    }
+    // The way from FROM to P over neighbours, through positions after P.
+    std::map<int, int> came{{from, 0}};
+    std::deque<int> queue{from};
+    while (!queue.empty() && !came.count(p)) {
+      int at = queue.front();
+      queue.pop_front();
+      for (int next = 1; next <= 9; ++next)
+        if (next >= p && !came.count(next) && TileLayout::onGrid(at, next) == TileLayout::Neighbour::Yes) {
+          came[next] = at;
+          queue.push_back(next);
+        }
+    }
+    if (!came.count(p)) return why = "no way for piece " + std::to_string(want) + " to position " + std::to_string(p), false;
+    std::vector<int> way;
+    for (int at = p; at != 0; at = came[at]) way.push_back(at);
+    std::reverse(way.begin(), way.end());  // from … p
+    for (size_t i = 0; i + 1 < way.size(); ++i)
+      if (!swap(way[i], way[i + 1])) return false;
+  }
+  return true;
+}
+
+// Typed codes: each field tapped, its text typed and the edit ended as the keyboard ends it.
+bool typed(LiveGame& game, inputPasword& p, std::string& why) {
+  const std::string* answers[] = {&p.a1, &p.a2, &p.a3, &p.a4, &p.a5, &p.a6};
+  Ref<inputPasword> puzzle(&p);
+  int count = std::min(p.btnCount, 6);
+  for (int k = 1; k <= count; ++k) {
+    if (!puzzle.get()) return true;
+    Node* field = puzzle->node()->find(std::to_string(k));
+    if (!field) return why = puzzle->node()->path() + " has no field " + std::to_string(k), false;
+    if (!game.run("tap " + field->path(), why) || (!answers[k - 1]->empty() && !game.run("type " + *answers[k - 1], why)) ||
+        !game.run("key Return", why) || !game.run("wait 0.2", why))
+      return false;
+  }
+  return true;
+}
+
 // The lights: a tap switches a lamp and its orthogonal neighbours; the goal is every lamp lit but
 // the middle one. The fewest taps that get there from what is lit now.
 bool lights(LiveGame& game, change_color_9gge& p, std::string& why) {
@@ -159,11 +258,7 @@ bool PuzzleAnswers::isPuzzle(const Node& node) {
   return false;
 }
 
-bool PuzzleAnswers::canEnter(const Node& node) {
-  return node.getComponent<inputNumbPassWord>() || node.getComponent<Change_picture_op>() ||
-         node.getComponent<pic_ro>() || node.getComponent<change_color_9gge>() ||
-         node.getComponent<jisuanqiPassWord>() || node.getComponent<click_by_one_by>();
-}
+bool PuzzleAnswers::canEnter(const Node& node) { return isPuzzle(node); }
 
 bool PuzzleAnswers::enter(LiveGame& game, Node& puzzle, std::string& why) {
   if (auto* p = puzzle.getComponent<inputNumbPassWord>()) return wheels(game, *p, why);
@@ -176,6 +271,12 @@ bool PuzzleAnswers::enter(LiveGame& game, Node& puzzle, std::string& why) {
     return pressKeys(game, puzzle, keys, why);
   }
   if (auto* p = puzzle.getComponent<click_by_one_by>()) return pressKeys(game, puzzle, split(p->Answerstr, ','), why);
+  if (auto* p = puzzle.getComponent<pingtuOP_1>()) return tiles(game, *p, true, why);
+  if (auto* p = puzzle.getComponent<pingtuOP>()) return tiles(game, *p, false, why);
+  if (auto* p = puzzle.getComponent<pic_R_L_move>()) return bars(game, *p, why);
+  if (auto* p = puzzle.getComponent<pic_UP_Down_move>()) return bars(game, *p, why);
+  if (puzzle.getComponent<move_fk>()) return game.run("solve-blocks " + puzzle.path(), why);
+  if (auto* p = puzzle.getComponent<inputPasword>()) return typed(game, *p, why);
   why = "no way to enter the answer of the puzzle at " + puzzle.path();
   return false;
 }
