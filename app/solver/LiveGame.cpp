@@ -187,7 +187,17 @@ bool LiveGame::perform(const GameAction& action, Lines& lines, std::string& why)
   bool ok = true;
   switch (action.kind) {
     case GameAction::Kind::Tap: ok = run("tap " + action.target, why); break;
-    case GameAction::Kind::Select: ok = run("select " + action.target, why); break;
+    case GameAction::Kind::Select: {
+      // A plain tap on the item's slot: what selecting does (an item may open its own view and
+      // be no selection then) is the game's to decide, not a failed move.
+      uiManager* ui = uiManager::instance.get();
+      Node* slot = nullptr;
+      if (ui && ui->itemRoot)
+        for (Node* c : ui->itemRoot->children())
+          if (!slot && c->name() == action.target) slot = c;
+      ok = slot ? run("tap " + slot->path(), why) : (why = "no slot holds " + action.target, false);
+      break;
+    }
     case GameAction::Kind::Solve: {
       Node* puzzle = world().find(action.target);
       ok = puzzle && PuzzleAnswers::enter(*this, *puzzle, why);
@@ -376,13 +386,11 @@ std::vector<GameAction> LiveGame::actions() {
     if (w.find(path) != named) continue;  // a sibling of the same name comes first: not tappable by path
     out.push_back({GameAction::Kind::Tap, path});
   }
-  // A puzzle on screen: the tap at its centre lands in its panel, not on something over it.
+  // A puzzle on screen: the tap at its centre lands on the puzzle, not on something over it.
   for (Node* p : puzzles) {
-    Node* panel = p;
-    while (panel->parent() != root) panel = panel->parent();
     Vec2 centre = RectGeometry::canvasCentre(*p);
     Node* hit = onCanvas(centre) ? events->raycast(centre) : nullptr;
-    if (PuzzleAnswers::canEnter(*p) && hit && hit->isChildOf(panel)) out.push_back({GameAction::Kind::Solve, p->path()});
+    if (PuzzleAnswers::canEnter(*p) && hit && hit->isChildOf(p)) out.push_back({GameAction::Kind::Solve, p->path()});
   }
   if (uiManager* ui = uiManager::instance.get(); ui && ui->itemRoot) {
     Node* selected = gameSceneManager::instance ? gameSceneManager::instance->GetSelectOBJ() : nullptr;
