@@ -187,17 +187,11 @@ bool LiveGame::perform(const GameAction& action, Lines& lines, std::string& why)
   bool ok = true;
   switch (action.kind) {
     case GameAction::Kind::Tap: ok = run("tap " + action.target, why); break;
-    case GameAction::Kind::Select: {
-      // A plain tap on the item's slot: what selecting does (an item may open its own view and
-      // be no selection then) is the game's to decide, not a failed move.
-      uiManager* ui = uiManager::instance.get();
-      Node* slot = nullptr;
-      if (ui && ui->itemRoot)
-        for (Node* c : ui->itemRoot->children())
-          if (!slot && c->name() == action.target) slot = c;
-      ok = slot ? run("tap " + slot->path(), why) : (why = "no slot holds " + action.target, false);
+    case GameAction::Kind::Select:
+      // What selecting does is the game's to decide (an item may open its own view and be no
+      // selection then): a slot that was tapped is a move made, not a failed one.
+      ok = run("select " + action.target, why) || why.find("was tapped but is not selected") != std::string::npos;
       break;
-    }
     case GameAction::Kind::Solve: {
       Node* puzzle = world().find(action.target);
       ok = puzzle && PuzzleAnswers::enter(*this, *puzzle, why);
@@ -386,11 +380,22 @@ std::vector<GameAction> LiveGame::actions() {
     if (w.find(path) != named) continue;  // a sibling of the same name comes first: not tappable by path
     out.push_back({GameAction::Kind::Tap, path});
   }
-  // A puzzle on screen: the tap at its centre lands on the puzzle, not on something over it.
+  // A puzzle on screen: every part of it that takes taps can be tapped (nothing lies over it).
   for (Node* p : puzzles) {
-    Vec2 centre = RectGeometry::canvasCentre(*p);
-    Node* hit = onCanvas(centre) ? events->raycast(centre) : nullptr;
-    if (PuzzleAnswers::canEnter(*p) && hit && hit->isChildOf(p)) out.push_back({GameAction::Kind::Solve, p->path()});
+    int parts = 0, reached = 0;
+    std::vector<Node*> queue(p->children().begin(), p->children().end());
+    for (size_t i = 0; i < queue.size(); ++i) {
+      Node* part = queue[i];
+      if (!part->activeInHierarchy()) continue;
+      if (takes(*part, kPointerClick | kPointerDown)) {
+        ++parts;
+        Vec2 centre = RectGeometry::canvasCentre(*part);
+        Node* hit = onCanvas(centre) ? events->raycast(centre) : nullptr;
+        if (hit && hit->isChildOf(p)) ++reached;
+      }
+      for (Node* c : part->children()) queue.push_back(c);
+    }
+    if (parts > 0 && reached == parts && PuzzleAnswers::canEnter(*p)) out.push_back({GameAction::Kind::Solve, p->path()});
   }
   if (uiManager* ui = uiManager::instance.get(); ui && ui->itemRoot) {
     Node* selected = gameSceneManager::instance ? gameSceneManager::instance->GetSelectOBJ() : nullptr;
