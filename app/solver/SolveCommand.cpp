@@ -1,5 +1,10 @@
 #include "app/solver/SolveCommand.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +25,22 @@ const char* const kUsage =
 void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
   std::ofstream out(file);
   for (const auto& l : lines) out << l << "\n";
+}
+
+// Graphviz's dot draws the chart; the file names go to it as arguments, never through a shell,
+// so an --out folder with quotes or spaces in its name cannot change what runs.
+bool drawChart(const fs::path& dot, const fs::path& svg) {
+  std::string in = dot.string(), out = svg.string();
+  std::string program = "dot", format = "-Tsvg", outFlag = "-o";
+  char* argv[] = {program.data(), format.data(), in.data(), outFlag.data(), out.data(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int failed = posix_spawnp(&pid, "dot", &quiet, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  int status = 0;
+  return !failed && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void print(const SolveReport& r, const fs::path& outDir) {
@@ -64,8 +85,7 @@ void print(const SolveReport& r, const fs::path& outDir) {
   if (!r.chartDot.empty()) {
     fs::path dot = outDir / (name + ".dot"), svg = outDir / (name + ".svg");
     writeLines(dot, {r.chartDot});
-    std::string cmd = "dot -Tsvg '" + dot.string() + "' -o '" + svg.string() + "' 2>/dev/null";
-    bool drawn = std::system(cmd.c_str()) == 0;
+    bool drawn = drawChart(dot, svg);
     std::printf("  chart: %s%s\n", dot.c_str(), drawn ? (", " + svg.string()).c_str() : " (no SVG: Graphviz's dot is missing)");
   }
 }
