@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -75,6 +76,13 @@ int Program::runGame() {
   std::error_code ec;
   fs::create_directories(settings_.dataDir, ec);
   Log::setFile(settings_.dataDir + "/eightdoors.log");
+  if (!settings_.frameTimes.empty()) {
+    frameTimes_ = std::make_unique<std::ofstream>(settings_.frameTimes);
+    if (!*frameTimes_) {
+      Log::error("cannot write the frame times to " + settings_.frameTimes);
+      return 1;
+    }
+  }
   if (!open()) return 1;
   int status = 0;
   if (!settings_.scriptFile.empty()) {
@@ -113,6 +121,7 @@ bool Program::startWorld() {
   if (!settings_.remoteBase.empty()) options.flags["remote-base"] = settings_.remoteBase;
   if (!settings_.adFill.empty()) options.flags["ad-fill"] = settings_.adFill;
   if (!settings_.recordFile.empty()) options.flags["record"] = settings_.recordFile;
+  if (frameTimes_) options.flags["every-frame"] = "1";  // a scripted run draws every frame too
   world_ = std::make_unique<World>(options);
   if (platform_ && !platform_->attach(*world_)) return false;
   WorldSetup::runAll(*world_);
@@ -132,9 +141,14 @@ bool Program::restart() {
 }
 
 bool Program::frame(float dt) {
+  auto start = std::chrono::steady_clock::now();
+  std::string scene = world_->sceneName();  // the scene the frame runs in, before it loads another
   if (platform_ && !platform_->pumpEvents(*world_)) return false;
   world_->step(dt > 0 ? dt : platform_ ? platform_->frameDelta() : 1.0f / 60);
   if (platform_) platform_->present(*world_);
+  if (frameTimes_)
+    *frameTimes_ << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << ' '
+                 << (scene.empty() ? "-" : scene) << '\n';
   return true;
 }
 

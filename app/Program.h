@@ -1,5 +1,6 @@
 #pragma once
 // One run of the binary: a content tool, a headless run (optionally scripted) or a window.
+#include <fstream>
 #include <memory>
 
 #include "app/Settings.h"
@@ -40,6 +41,7 @@ class Program {
   char** argv_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<std::ofstream> frameTimes_;  // --frame-times: one line per frame, "MS SCENE"
 };
 
 }  // namespace ed::app

@@ -13,7 +13,7 @@ std::string Settings::defaultDataDir() {
 std::string Settings::usage() {
   return "usage: eightdoors [--headless] [--script FILE|-] [--record FILE] [--data-dir DIR] [--fresh-data]\n"
          "                  [--assets DIR] [--scene NAME] [--frames N] [--lang CODE] [--offline]\n"
-         "                  [--seed N] [--remote-base URL] [--ad-fill RATE]\n"
+         "                  [--seed N] [--remote-base URL] [--ad-fill RATE] [--frame-times FILE]\n"
          "       eightdoors lint [TEMPLATE…] | schema | tables PATH\n"
          "       eightdoors solve LEVEL|--all [--max-states N] [--max-seconds S] [--out DIR]\n";
 }
@@ -54,6 +54,7 @@ Settings Settings::parse(int argc, char** argv) {
     else if (a == "--lang") s.lang = value(a).value_or("");
     else if (a == "--remote-base") s.remoteBase = value(a).value_or("");
     else if (a == "--ad-fill") s.adFill = value(a).value_or("");
+    else if (a == "--frame-times") s.frameTimes = value(a).value_or("");
     else if (a == "--frames") s.frames = std::atol(value(a).value_or("-1").c_str());
     else if (a == "--seed") s.seed = std::strtoull(value(a).value_or("0").c_str(), nullptr, 10);
     else if (!s.command.empty()) s.commandArgs.push_back(a);  // the subcommand reads its own options

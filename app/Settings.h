@@ -24,6 +24,7 @@ struct Settings {
   uint64_t seed = 0;
   std::string remoteBase;       // overrides the three server base addresses
   std::string adFill;           // the test adverts' fill rate for this run (0 … 1)
+  std::string frameTimes;       // headless: draw every frame and write each one's time here
   bool help = false;
   std::string error;            // set when the command line is malformed
 

@@ -1,6 +1,7 @@
-// Whole-process measurement: CPU used by the game's window at rest (the gallery once its star
-// has stopped turning), under Xvfb, over 10 seconds, in percent of one core. Goal: ≤ 3 %.
-// Also reports the window process's peak resident memory. Needs Xvfb.
+// Whole-process measurement: CPU used by the game's window at rest, under Xvfb, over 10 seconds,
+// in percent of one core: the gallery once its star has stopped turning, and a level's first room
+// with its in-level bar (where the video button slides in and out). Goal: ≤ 3 %. Also reports
+// the window process's peak resident memory. Needs Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
@@ -56,7 +57,8 @@ double peakResidentMb(pid_t pid) {
   return 0;
 }
 
-void BM_IdleWindow(benchmark::State& state) {
+// Runs the game's window with ARGS, lets it settle for WARMUP seconds, then measures.
+void idleWindow(benchmark::State& state, std::vector<std::string> args, int warmupSeconds) {
   std::string display = freeDisplay(150 + getpid() % 50);
   pid_t xvfb = spawn({"Xvfb", display, "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
   if (xvfb < 0) return state.SkipWithError("needs Xvfb");
@@ -65,8 +67,10 @@ void BM_IdleWindow(benchmark::State& state) {
   setenv("DISPLAY", display.c_str(), 1);
   std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "eightdoors").string();
   for (auto _ : state) {
-    pid_t pid = spawn({game, "--scene", "gallery", "--fresh-data"});
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // start-up and the star's two-second turn
+    args.insert(args.begin(), game);
+    pid_t pid = spawn(args);
+    args.erase(args.begin());
+    std::this_thread::sleep_for(std::chrono::seconds(warmupSeconds));
     double before = cpuSeconds(pid);
     auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(10));
@@ -81,7 +85,14 @@ void BM_IdleWindow(benchmark::State& state) {
   kill(xvfb, SIGTERM);
   waitpid(xvfb, nullptr, 0);
 }
+// Start-up and the star's two-second turn, then rest.
+void BM_IdleWindow(benchmark::State& state) { idleWindow(state, {"--scene", "gallery", "--fresh-data"}, 4); }
+// Start-up, the loading scene's second and the room's opening, then the room as a player leaves it.
+void BM_IdleLevelRoom(benchmark::State& state) {
+  idleWindow(state, {"--scene", "gameScene", "--fresh-data", "--ad-fill", "0"}, 6);
+}
 BENCHMARK(BM_IdleWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleLevelRoom)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

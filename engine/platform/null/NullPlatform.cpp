@@ -66,7 +66,7 @@ bool NullPlatform::pumpEvents(World& world) {
 }
 
 void NullPlatform::present(World& world) {
-  if (world.options().flag("script") != "1") drawNow(world);
+  if (world.options().flag("script") != "1" || world.options().flag("every-frame") == "1") drawNow(world);
 }
 
 void NullPlatform::drawNow(World& world) {
