@@ -59,6 +59,8 @@ class Face {
     if (library_.usable()) font_ = library_.font(24, false, false);
   }
   bool usable() const { return font_ != nullptr; }
+  bool shipped() const { return library_.shipped(); }
+  const std::string& file() const { return library_.file(); }
   std::set<char32_t> missing(const std::string& text) const {
     std::set<char32_t> out;
     for (char32_t cp : drawnCharacters(text))
@@ -84,11 +86,14 @@ void ContentLintGlyphs::check(const std::vector<const TemplateInspection*>& temp
       out.push_back({"(fonts)", 0, "", "no game font for " + code + " (fonts-noto-cjk); texts are not checked"});
       return;
     }
+    // What is checked is the font the game ships, not whatever the machine has.
+    if (!face[code]->shipped())
+      out.push_back({"(fonts)", 0, "", "the shipped font for " + code + " was not made (build the game); texts are checked against " + face[code]->file()});
   }
 
   for (const ContentLintTables::Written& w : tables.written()) {
     auto f = face.find(w.language);
-    if (f == face.end()) continue;
+    if (f == face.end()) f = face.find("zh");  // other languages draw in the default face
     std::set<char32_t> missing = f->second->missing(w.text);
     if (!missing.empty()) out.push_back({w.resource, 0, w.where, "no glyph in the " + w.language + " font for " + describe(missing)});
   }

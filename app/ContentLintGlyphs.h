@@ -1,8 +1,10 @@
 #pragma once
 // Every character a shipped text draws is in the font that draws it: the table texts of each
-// language in that language's face of the game font, the texts written in templates in the
-// default face, and a text set in a bitmap font in that font's character table. A missing
-// glyph draws as an empty box on the player's screen.
+// language in that language's face of the font the game ships (the subset the build cuts from
+// Noto Sans CJK; languages without a face of their own in the default face), the texts written
+// in templates in the default face, and a text set in a bitmap font in that font's character
+// table. A missing glyph draws as an empty box on the player's screen, or in the full font on a
+// machine that has it.
 #include <map>
 #include <string>
 #include <vector>

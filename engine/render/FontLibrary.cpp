@@ -7,14 +7,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Utf8.h"
 
 namespace ed {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool ttfReady() {
   static bool ready = TTF_WasInit() || TTF_Init() == 0;
@@ -60,38 +66,99 @@ const char* FontLibrary::familyFor(SystemLanguage language) {
   }
 }
 
-FontLibrary::FontLibrary(const std::string& request, const std::string& family) {
+std::string FontLibrary::shippedPath(const std::string& family, const std::string& weight) {
+  std::string face = family.substr(family.rfind(' ') + 1);
+  std::transform(face.begin(), face.end(), face.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return "fonts/NotoSansCJK" + face + "-" + weight + ".otf";
+}
+
+FontLibrary::Found FontLibrary::shippedFile(const std::string& resourcePath) {
+  // A packed game carries its fonts in its assets; a game run from its build finds the ones the
+  // build made.
+  std::vector<fs::path> candidates;
+  if (!Resources::root().empty()) candidates.push_back(fs::path(Resources::root()) / resourcePath);
+  constexpr std::string_view kFolder = "fonts/";
+  if (resourcePath.starts_with(kFolder)) candidates.push_back(fs::path(ED_FONTS_DIR) / resourcePath.substr(kFolder.size()));
+  std::error_code ec;
+  for (const fs::path& file : candidates)
+    if (fs::is_regular_file(file, ec)) return {file.string(), 0};
+  return {};
+}
+
+FontLibrary::FontLibrary(const std::string& request, const std::string& family) : family_(family) {
   if (!ttfReady()) {
     Log::error(std::string("fonts: SDL_ttf does not start: ") + TTF_GetError());
     return;
   }
-  Found regular, bold;
+  Found resource = request.empty() ? Found{} : shippedFile(request);
   bool namesFile = request.find('/') != std::string::npos;
-  bool fileMissing = namesFile && !std::filesystem::is_regular_file(request);
+  bool fileMissing = namesFile && resource.file.empty() && !fs::is_regular_file(request);
   if (fileMissing) Log::error("fonts: the font file " + request + " does not exist, using " + family);
-  if (namesFile && !fileMissing) {
-    regular = {request, 0};
+  if (!resource.file.empty()) {
+    main_.regularFile = resource;
+  } else if (namesFile && !fileMissing) {
+    main_.regularFile = {request, 0};
   } else if (!request.empty() && !namesFile) {
-    regular = locate(request, false);
-    bold = locate(request + ":weight=bold", false);
+    main_.regularFile = locate(request, false);
+    main_.boldFile = locate(request + ":weight=bold", false);
   } else {
-    regular = locate(family + ":weight=regular", true);
-    bold = locate(family + ":weight=bold", true);
+    for (const std::string& face : {family, std::string(kDefaultFamily)}) {
+      main_.regularFile = shippedFile(shippedPath(face, "Regular"));
+      main_.boldFile = shippedFile(shippedPath(face, "Bold"));
+      shipped_ = !main_.regularFile.file.empty();
+      if (shipped_) break;
+    }
+    if (!shipped_) {
+      Log::warning("fonts: the shipped font " + shippedPath(family, "Regular") + " is not there (the build makes it); using the full " + family);
+      main_.regularFile = locate(family + ":weight=regular", true);
+      main_.boldFile = locate(family + ":weight=bold", true);
+    }
   }
-  regular_ = regular.file.empty() ? nullptr : open(regular);
-  if (!regular_) {
+  main_.regular = main_.regularFile.file.empty() ? nullptr : open(main_.regularFile);
+  if (!main_.regular) {
     Log::error("fonts: no usable font for \"" + (request.empty() ? family : request) +
                "\" (install fonts-noto-cjk); texts are not drawn");
-    return;
+    shipped_ = false;
   }
-  file_ = regular.file;
-  if (!bold.file.empty() && bold.file != regular.file) boldFace_ = bold;
+}
+
+bool FontLibrary::needsFullFont(std::string_view utf8) {
+  if (!shipped_) return false;
+  for (size_t at = 0; at < utf8.size();) {
+    char32_t cp = Utf8::next(utf8, at);
+    if (cp < 0x20 || TTF_GlyphIsProvided32(main_.regular, cp)) continue;
+    openFull();
+    bool drawable = full_.regular && TTF_GlyphIsProvided32(full_.regular, cp);
+    if (!missingLogged_) {
+      missingLogged_ = true;
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", unsigned(cp));
+      Log::warning(std::string("fonts: ") + code + " is not in the shipped font; " +
+                   (drawable ? "texts with characters it lacks are drawn with " + full_.regularFile.file
+                             : std::string("no font here has it")));
+    }
+    if (drawable) return true;
+  }
+  return false;
+}
+
+void FontLibrary::openFull() {
+  if (fullTried_) return;
+  fullTried_ = true;
+  full_.regularFile = locate(family_ + ":weight=regular", true);
+  full_.boldFile = locate(family_ + ":weight=bold", true);
+  if (!full_.regularFile.file.empty()) full_.regular = open(full_.regularFile);
 }
 
 FontLibrary::~FontLibrary() {
-  if (bold_) TTF_CloseFont(bold_);
-  if (regular_) TTF_CloseFont(regular_);
+  close(main_);
+  close(full_);
   for (Mapping& m : mappings_) munmap(m.data, m.size);
+}
+
+void FontLibrary::close(Faces& faces) {
+  if (faces.bold) TTF_CloseFont(faces.bold);
+  if (faces.regular) TTF_CloseFont(faces.regular);
 }
 
 const FontLibrary::Mapping* FontLibrary::map(const std::string& file) {
@@ -117,16 +184,22 @@ TTF_Font* FontLibrary::open(const Found& f) {
   return font;
 }
 
-TTF_Font* FontLibrary::font(int pixelSize, bool bold, bool italic) {
-  if (bold && !boldTried_) {
-    boldTried_ = true;
-    if (!boldFace_.file.empty()) bold_ = open(boldFace_);
+TTF_Font* FontLibrary::font(int pixelSize, bool bold, bool italic, bool full) {
+  return sized(full && full_.regular ? full_ : main_, pixelSize, bold, italic);
+}
+
+TTF_Font* FontLibrary::sized(Faces& faces, int pixelSize, bool bold, bool italic) {
+  if (bold && !faces.boldTried) {
+    faces.boldTried = true;
+    bool ownFace = !faces.boldFile.file.empty() &&
+                   (faces.boldFile.file != faces.regularFile.file || faces.boldFile.index != faces.regularFile.index);
+    if (ownFace) faces.bold = open(faces.boldFile);
   }
-  TTF_Font* face = bold && bold_ ? bold_ : regular_;
+  TTF_Font* face = bold && faces.bold ? faces.bold : faces.regular;
   if (!face) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1000);
   TTF_SetFontSize(face, pixelSize);
-  int style = (italic ? TTF_STYLE_ITALIC : 0) | (bold && !bold_ ? TTF_STYLE_BOLD : 0);
+  int style = (italic ? TTF_STYLE_ITALIC : 0) | (bold && !faces.bold ? TTF_STYLE_BOLD : 0);
   if (TTF_GetFontStyle(face) != style) TTF_SetFontStyle(face, style);
   return face;
 }

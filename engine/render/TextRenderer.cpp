@@ -90,7 +90,8 @@ RenderedText TextRenderer::render(const TextParams& p) {
   auto runPixels = [&](const TextRun& r) {
     return r.size > 0 ? std::max(1, int(std::lround(r.size * p.pixelsPerUnit))) : p.fontPixels;
   };
-  auto fontOf = [&](const TextRun& r) { return fonts_.font(runPixels(r), r.bold || p.bold, r.italic); };
+  bool full = fonts_.needsFullFont(text);  // the whole text in one font, so its lines match
+  auto fontOf = [&](const TextRun& r) { return fonts_.font(runPixels(r), r.bold || p.bold, r.italic, full); };
 
   std::vector<Atom> atoms = atomsOf(runs);
   for (Atom& a : atoms) {
@@ -119,7 +120,7 @@ RenderedText TextRenderer::render(const TextParams& p) {
     while (!line.atoms.empty() && line.atoms.back().space) line.width -= line.atoms.back().width, line.atoms.pop_back();
   }
 
-  TTF_Font* base = fonts_.font(p.fontPixels, p.bold, false);
+  TTF_Font* base = fonts_.font(p.fontPixels, p.bold, false, full);
   int baseSkip = TTF_FontLineSkip(base), baseAscent = TTF_FontAscent(base);
   int totalHeight = 0, maxWidth = 0;
   for (Line& line : lines) {
