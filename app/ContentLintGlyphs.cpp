@@ -1,7 +1,5 @@
 #include "app/ContentLintGlyphs.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -55,22 +53,19 @@ std::string describe(const std::set<char32_t>& missing) {
 // One face of the game font, asked for glyphs.
 class Face {
  public:
-  explicit Face(SystemLanguage language) : library_("", FontLibrary::familyFor(language)) {
-    if (library_.usable()) font_ = library_.font(24, false, false);
-  }
-  bool usable() const { return font_ != nullptr; }
+  explicit Face(SystemLanguage language) : library_("", FontLibrary::familyFor(language)) {}
+  bool usable() const { return library_.usable(); }
   bool shipped() const { return library_.shipped(); }
   const std::string& file() const { return library_.file(); }
-  std::set<char32_t> missing(const std::string& text) const {
+  std::set<char32_t> missing(const std::string& text) {
     std::set<char32_t> out;
     for (char32_t cp : drawnCharacters(text))
-      if (!TTF_GlyphIsProvided32(font_, cp)) out.insert(cp);
+      if (!library_.provides(cp)) out.insert(cp);
     return out;
   }
 
  private:
   FontLibrary library_;
-  TTF_Font* font_ = nullptr;
 };
 
 }  // namespace

@@ -97,7 +97,7 @@ int Program::runGame() {
 }
 
 bool Program::open() {
-  platform_ = Platform::create(settings_.headless ? "null" : "sdl");
+  platform_ = Platform::create(settings_.headless ? "headless" : "sdl");
   if (!platform_ && !settings_.headless) {
     Log::error("no window platform in this build");
     return false;

@@ -1,5 +1,5 @@
 #pragma once
-// What the drawing benchmarks stand on: a headless world with the null platform attached and an
+// What the drawing benchmarks stand on: a headless world with the headless platform attached and an
 // empty "Canvas_scene" to put nodes on, frames stepped and drawn as the game does, and the
 // painted rooms (opaque 1280×720 PNGs, the heaviest picture a level can have) they draw.
 #include <SDL.h>
@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/core/World.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/Canvas.h"
 
 class BenchScene {
@@ -24,7 +24,7 @@ class BenchScene {
   BenchScene& operator=(const BenchScene&) = delete;
 
   void frame() {
-    world.step(ed::NullPlatform::kFrame);
+    world.step(ed::HeadlessPlatform::kFrame);
     platform.drawNow(world);
   }
 
@@ -39,7 +39,7 @@ class BenchScene {
   }
 
   ed::World world;
-  ed::NullPlatform platform;
+  ed::HeadlessPlatform platform;
   ed::Node* canvas = nullptr;
 
  private:

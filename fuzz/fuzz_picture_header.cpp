@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = (ed::Log::setStderrEnabled(false), true);

@@ -1,7 +1,7 @@
 #pragma once
 // The sound output a platform gives the world: world.service<ed::AudioService>(). Sound
 // channels (AudioChannel components) play through it; game code rarely calls it directly.
-// The SDL platform mixes through SDL2_mixer; the null platform plays silence for exactly each
+// The SDL platform mixes through SDL2_mixer; the headless and null platforms play silence for exactly each
 // clip's length in game time, so isPlaying answers the same in tests as in the window.
 #include <string>
 

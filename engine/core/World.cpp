@@ -5,13 +5,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenManager.h"
 
 namespace ed {
 namespace {
 
 World* gCurrent = nullptr;
+World::SceneBuilder gSceneBuilder = nullptr;
 
 std::vector<std::function<void()>>& resetHooks() {
   static std::vector<std::function<void()>> hooks;
@@ -266,6 +266,8 @@ void World::endOfFrame() {
 
 void World::loadScene(const std::string& name) { pendingScene_ = name; }
 
+void World::setSceneBuilder(SceneBuilder builder) { gSceneBuilder = builder; }
+
 void World::finishSceneLoad() {
   std::string name;
   name.swap(pendingScene_);
@@ -273,7 +275,8 @@ void World::finishSceneLoad() {
   for (auto& ref : old)
     if (Node* n = ref.get()) destroyTree(n);
   sceneName_ = name;
-  SceneLoader::instantiateScene(*this, name);
+  if (gSceneBuilder) gSceneBuilder(*this, name);
+  else Log::error("World: no scene loader in this program; scene " + name + " stays empty");
   auto listeners = sceneListeners_;
   for (auto& [id, fn] : listeners) fn(name);
 }

@@ -72,6 +72,10 @@ class World {
   // ---- scenes
   // Loads the template "scenes/" + NAME at the next frame boundary; non-persistent nodes go.
   void loadScene(const std::string& name);
+  // What builds a scene's nodes from its template: the scene module, which stands on the world,
+  // installs it from a static initialiser.
+  using SceneBuilder = void (*)(World& world, const std::string& name);
+  static void setSceneBuilder(SceneBuilder builder);
   const std::string& sceneName() const { return sceneName_; }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
   int addSceneLoadedListener(std::function<void(const std::string&)> listener);

@@ -1,7 +1,5 @@
 #include "engine/device/Device.h"
 
-#include <SDL.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -55,16 +53,15 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-// SDL hands the address to the desktop's opener as one argument of a new process, no shell.
-bool openWithSdl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) == 0) return true;
-  Log::error("Device: could not open " + url + ": " + SDL_GetError());
+// Until a platform that can show a web page says how (the window does), nothing is opened.
+bool openNowhere(const std::string& url) {
+  Log::error("Device: no browser to open " + url + " with here");
   return false;
 }
 
 }  // namespace
 
-Device::Device() : urlOpener_(&openWithSdl) {}
+Device::Device() : urlOpener_(&openNowhere) {}
 
 SystemLanguage Device::systemLanguage() const {
   if (forcedLanguage_) return *forcedLanguage_;
@@ -102,7 +99,7 @@ bool Device::openURL(std::string_view url) {
   return urlOpener_(std::string(url));
 }
 
-void Device::setUrlOpener(UrlOpener opener) { urlOpener_ = opener ? std::move(opener) : UrlOpener(&openWithSdl); }
+void Device::setUrlOpener(UrlOpener opener) { urlOpener_ = opener ? std::move(opener) : UrlOpener(&openNowhere); }
 
 void Device::setFocus(bool focused) {
   if (focused == focused_) return;

@@ -46,7 +46,8 @@ class Device {
   // Opens an http:// or https:// address in the system browser; anything else is refused with
   // a log line, so content can never make us run a program. True when it was handed over.
   bool openURL(std::string_view url);
-  // Tests record the addresses instead of starting a browser.
+  // How checked addresses are opened: the window platform hands them to the system browser, the
+  // headless ones log them, tests record them. Without one (or after nullptr) nothing is opened.
   void setUrlOpener(UrlOpener opener);
 
   void requestQuit() { quitRequested_ = true; }

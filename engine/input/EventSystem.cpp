@@ -5,8 +5,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "engine/ui/DrawOrder.h"
-#include "engine/ui/Graphic.h"
 
 namespace ed {
 namespace {
@@ -58,12 +56,6 @@ void send(Node* node, uint32_t type, const PointerEvent& e) {
 
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool isRaycastTarget(const Node& n) {
-  for (auto& c : n.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) return true;
-  return false;
-}
-
 template <class Fn>
 void toReceivers(Node* n, Fn fn) {
   if (!n) return;
@@ -76,7 +68,8 @@ void toReceivers(Node* n, Fn fn) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) {
+EventSystem::EventSystem(World& world, std::unique_ptr<PointerTargets> targets)
+    : world_(world), targets_(std::move(targets)) {
   updateHook_ = world.addFrameHook(FramePhase::BeforeUpdate, [this] { updateSelected(); });
   endFrameHook_ = world.addFrameHook(FramePhase::EndOfFrame, [this] { endFrame(); });
 }
@@ -84,17 +77,6 @@ EventSystem::EventSystem(World& world) : world_(world) {
 EventSystem::~EventSystem() {
   world_.removeFrameHook(updateHook_);
   world_.removeFrameHook(endFrameHook_);
-}
-
-Node* EventSystem::raycast(Vec2 position) const {
-  static thread_local std::vector<DrawItem> items;
-  DrawOrder::collect(world_, items);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!isRaycastTarget(*it->node) || !it->clip.contains(position)) continue;
-    if (it->toCanvas.determinant() == 0) continue;
-    if (RectGeometry::localRect(*it->node).contains(it->toCanvas.inverse().apply(position))) return it->node;
-  }
-  return nullptr;
 }
 
 PointerEvent EventSystem::eventFor(int pointerId, const PointerState& p, Vec2 screenPosition) const {

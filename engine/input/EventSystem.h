@@ -2,10 +2,12 @@
 // Turns pointer input into pointer events on nodes. The platform feeds raw input (mouse, touch,
 // scripted taps) in canvas space; the event system hit-tests raycast targets from the top of the
 // drawing order down and delivers each event to the nearest ancestor-or-self handler. Click is
-// press and release on the same handler. One per world, installed by the platform:
+// press and release on the same handler. What is under the pointer it asks of PointerTargets
+// (the canvases', from engine/ui). One per world, installed by the platform:
 // world.service<ed::EventSystem>().
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/input/PointerTargets.h"
 #include "engine/input/TextInputReceiver.h"
 
 namespace ed {
@@ -25,7 +28,7 @@ class EventSystem {
   // Movement (canvas units) after which a press becomes a drag.
   static constexpr float kDragThreshold = 10;
 
-  explicit EventSystem(World& world);
+  EventSystem(World& world, std::unique_ptr<PointerTargets> targets);
   ~EventSystem();
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
@@ -45,7 +48,8 @@ class EventSystem {
 
   // ---- what game code may ask
   // The topmost raycast target under POSITION (nullptr: nothing there).
-  Node* raycast(Vec2 position) const;
+  Node* raycast(Vec2 position) const { return targets_->raycast(position); }
+  const PointerTargets& targets() const { return *targets_; }
   // True in the frame in which the primary pointer went down (until the end of that frame).
   bool primaryDownThisFrame() const { return primaryDownThisFrame_; }
   bool primaryHeld() const;
@@ -97,6 +101,7 @@ class EventSystem {
   void typed(const std::string& text, std::optional<EditKey> key);
 
   World& world_;
+  std::unique_ptr<PointerTargets> targets_;
   std::map<int, PointerState> pointers_;
   Ref<Node> selected_;
   bool primaryDownThisFrame_ = false;

@@ -6,7 +6,6 @@
 #include "engine/core/ScriptCommands.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/RectGeometry.h"
 
 namespace ed {
 namespace {
@@ -22,13 +21,13 @@ EventSystem* eventsOf(World& world, std::string& why) {
   return events;
 }
 
-bool parsePoint(const std::vector<std::string>& args, Vec2& out, std::string& why) {
+bool parsePoint(const EventSystem& events, const std::vector<std::string>& args, Vec2& out, std::string& why) {
   if (args.size() != 2) return why = "needs X Y", false;
   char* endX = nullptr;
   char* endY = nullptr;
   float x = std::strtof(args[0].c_str(), &endX), y = std::strtof(args[1].c_str(), &endY);
   if (*endX || *endY) return why = "X Y must be numbers", false;
-  out = RectGeometry::topLeftToCanvas({x, y});
+  out = events.targets().fromTopLeft({x, y});
   return true;
 }
 
@@ -37,7 +36,7 @@ ScriptCommands::Fn pointerCommand(Fn fn) {
   return [fn](World& world, const std::vector<std::string>& args, std::string& why) {
     Vec2 p;
     EventSystem* events = eventsOf(world, why);
-    if (!events || !parsePoint(args, p, why)) return false;
+    if (!events || !parsePoint(*events, args, p, why)) return false;
     fn(*events, p);
     return true;
   };

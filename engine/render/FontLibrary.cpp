@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -203,5 +205,7 @@ TTF_Font* FontLibrary::sized(Faces& faces, int pixelSize, bool bold, bool italic
   if (TTF_GetFontStyle(face) != style) TTF_SetFontStyle(face, style);
   return face;
 }
+
+bool FontLibrary::provides(char32_t codepoint) { return main_.regular && TTF_GlyphIsProvided32(main_.regular, codepoint); }
 
 }  // namespace ed

@@ -6,13 +6,14 @@
 // in when the shipped font is not there. A setting may name another font (a resource path, a
 // file or a fontconfig pattern). One open face per weight, resized per use. Without any usable
 // font texts draw as nothing, with one log line.
-#include <SDL_ttf.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/device/SystemLanguage.h"
+
+// SDL_ttf's face, named here without its header: only render's own sources open and draw it.
+typedef struct _TTF_Font TTF_Font;
 
 namespace ed {
 
@@ -43,6 +44,8 @@ class FontLibrary {
   // The face at PIXELSIZE (em height in output pixels), of the full font when FULL and it was
   // found; nullptr without a font.
   TTF_Font* font(int pixelSize, bool bold, bool italic, bool full = false);
+  // Whether the game's own face (not the full font) has a glyph for CODEPOINT; false without a font.
+  bool provides(char32_t codepoint);
 
  private:
   struct Found {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 

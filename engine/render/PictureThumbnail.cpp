@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/render/PictureCache.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 
 namespace ed {
 namespace {

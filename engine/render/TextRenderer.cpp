@@ -1,5 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -6,6 +6,14 @@
 #include "engine/scene/TemplateLoader.h"
 
 namespace ed {
+namespace {
+
+const bool installed = [] {
+  World::setSceneBuilder(&SceneLoader::instantiateScene);
+  return true;
+}();
+
+}  // namespace
 
 void SceneLoader::instantiateScene(World& world, const std::string& name) {
   auto doc = Resources::loadTemplate("scenes/" + name);

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engine/core/Node.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 
 namespace ed {

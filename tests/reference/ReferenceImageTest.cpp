@@ -21,7 +21,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameManager.h"
 #include "game/rooms/gameSceneManager.h"
@@ -83,7 +83,7 @@ Frame halved(SDL_Surface* s) {
 }
 
 void step(ed::World& world, float seconds) {
-  for (float t = 0; t < seconds; t += ed::NullPlatform::kFrame) world.step(ed::NullPlatform::kFrame);
+  for (float t = 0; t < seconds; t += ed::HeadlessPlatform::kFrame) world.step(ed::HeadlessPlatform::kFrame);
 }
 
 // The view as a player first sees it in LANG, on fresh data, drawn at 1280×720. An empty frame
@@ -95,7 +95,7 @@ Frame draw(const View& view, const std::string& lang, std::vector<uint32_t>* ful
   options.seed = 1;  // shuffled puzzles shuffle the same way every time
   options.flags = {{"headless", "1"}, {"script", "1"}, {"lang", lang}, {"ad-fill", "0"}};
   ed::World world(options);
-  ed::NullPlatform platform;
+  ed::HeadlessPlatform platform;
   if (!platform.attach(world)) return {};
   ed::WorldSetup::runAll(world);
   if (view.level > 0) {

@@ -1,6 +1,5 @@
 #include "engine/platform/null/WorldServices.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/audio/AudioService.h"
@@ -10,7 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerTaps.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/ui/CanvasTargets.h"
 
 namespace ed {
 
@@ -21,7 +20,7 @@ void WorldServices::install(World& world, int screenWidth, int screenHeight) {
   if (!lang.empty()) device->setForcedLanguage(lang);
   device->setScreenSize(screenWidth, screenHeight);
   world.setService(device);
-  auto events = std::make_shared<EventSystem>(world);
+  auto events = std::make_shared<EventSystem>(world, std::make_unique<CanvasTargets>(world));
   world.setService<TapService>(std::make_shared<PointerTaps>(*events));
   world.setService(events);
 }
@@ -31,18 +30,6 @@ void WorldServices::remove(World& world) {
   world.setService<ScreenshotService>(nullptr);
   world.setService<AudioService>(nullptr);
   world.setService<EventSystem>(nullptr);
-}
-
-std::string WorldServices::fontSetting(const World& world) {
-  std::string font = world.options().flag("font");
-  if (font.empty())
-    if (const char* env = std::getenv("EIGHTDOORS_FONT")) font = env;
-  return font;
-}
-
-std::string WorldServices::fontFamily(const World& world) {
-  auto* device = world.service<Device>();
-  return FontLibrary::familyFor(device ? device->systemLanguage() : SystemLanguage::English);
 }
 
 }  // namespace ed

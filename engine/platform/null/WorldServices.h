@@ -2,8 +2,6 @@
 // What every platform gives a world, window or not: the device facts (with --lang and --offline
 // from the command line), the event system and taps through it. The platforms add drawing,
 // sound and their own input on top.
-#include <string>
-
 namespace ed {
 
 class Device;
@@ -15,12 +13,6 @@ class WorldServices {
   static void install(World& world, int screenWidth, int screenHeight);
   // Drops what the platform installed before the world goes (restart).
   static void remove(World& world);
-
-  // The font a setting names (world option "font", else $EIGHTDOORS_FONT): a file or a
-  // fontconfig pattern; "" for the game's own.
-  static std::string fontSetting(const World& world);
-  // The game font's face for the world's device language.
-  static std::string fontFamily(const World& world);
 };
 
 }  // namespace ed

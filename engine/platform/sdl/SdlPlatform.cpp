@@ -11,6 +11,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/headless/WorldFont.h"
 #include "engine/platform/null/WorldServices.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,13 @@
 
 namespace ed {
 namespace {
+
+// SDL hands the address to the desktop's opener as one argument of a new process, no shell.
+bool openInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::error("Device: could not open " + url + ": " + SDL_GetError());
+  return false;
+}
 
 enum PointerAction { kDown, kMove, kUp };
 
@@ -84,9 +92,10 @@ bool SdlPlatform::attach(World& world) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   WorldServices::install(world, w, h);
+  world.service<Device>()->setUrlOpener(&openInBrowser);
   if (audio_ && audio_->usable()) world.setService<AudioService>(std::shared_ptr<AudioService>(audio_.get(), [](AudioService*) {}));
   else world.setService<AudioService>(std::make_shared<NullAudio>(world));
-  if (!renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldServices::fontSetting(world), WorldServices::fontFamily(world));
+  if (!renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
   world.setService<ScreenshotService>(std::make_shared<WindowScreenshots>(*this, world));
   updateMapping(world);
   mustDraw_ = true;

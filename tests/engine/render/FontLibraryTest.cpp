@@ -1,5 +1,6 @@
 // The game's font: the subset the build cut from Noto Sans CJK, found by resource path (the
 // assets first, then the build's folder), and the full font for what that subset lacks.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectGeometry.h"
@@ -60,11 +60,11 @@ Shot shoot(const std::string& lang) {
   WorldOptions options;
   options.flags = {{"headless", "1"}, {"lang", lang}};
   World world(options);
-  NullPlatform platform;
+  HeadlessPlatform platform;
   platform.attach(world);
   world.loadScene("gallery");
-  world.step(NullPlatform::kFrame);
-  world.step(NullPlatform::kFrame);
+  world.step(HeadlessPlatform::kFrame);
+  world.step(HeadlessPlatform::kFrame);
   platform.drawNow(world);
   Shot shot;
   Node* line = world.find("Canvas_scene/languages/current");
@@ -75,12 +75,12 @@ Shot shoot(const std::string& lang) {
   world.sceneRoot()->getComponentsInChildren<Text>(texts, true);
   for (Text* t : texts) shot.texts.push_back(t->text);
   // Every character the gallery shows is in the font (no missing-glyph boxes).
-  TTF_Font* font = platform.renderer()->fonts().font(24, false, false);
-  EXPECT_NE(font, nullptr);
+  FontLibrary& fonts = platform.renderer()->fonts();
+  EXPECT_TRUE(fonts.usable());
   for (const std::string& text : shot.texts)
     for (char32_t cp : Utf8::decode(text))
-      if (font && cp > ' ') {
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << lang << ": U+" << std::hex << uint32_t(cp);
+      if (fonts.usable() && cp > ' ') {
+        EXPECT_TRUE(fonts.provides(cp)) << lang << ": U+" << std::hex << uint32_t(cp);
       }
   platform.detach(world);
   return shot;

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 
 namespace ed::test {

@@ -10,7 +10,7 @@
 #include "engine/core/TapService.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -51,11 +51,11 @@ class PresentationFixture : public ::testing::Test {
     return ok;
   }
   void frame(int n = 1) {
-    for (int i = 0; i < n; ++i) world_.step(NullPlatform::kFrame);
+    for (int i = 0; i < n; ++i) world_.step(HeadlessPlatform::kFrame);
   }
 
   World world_;
-  NullPlatform platform_;
+  HeadlessPlatform platform_;
   Node* canvas_ = nullptr;
   std::string why_;
 };

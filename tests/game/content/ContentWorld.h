@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/CanvasTargets.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/resources/Resources.h"
 
@@ -17,7 +18,7 @@ class ContentWorld {
     ed::Resources::setRoot(assets);
     device = world.setService(std::make_shared<ed::Device>());
     device->setForcedLanguage(ed::SystemLanguage::English);
-    events = world.setService(std::make_shared<ed::EventSystem>(world));
+    events = world.setService(std::make_shared<ed::EventSystem>(world, std::make_unique<ed::CanvasTargets>(world)));
   }
 
   // Presses and releases the pointer over NODE's centre, as a player's finger would.

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
@@ -62,7 +62,7 @@ class PanelScreenshots : public ::testing::TestWithParam<Language> {
   }
 
   void step(float seconds) {
-    for (float t = 0; t < seconds; t += ed::NullPlatform::kFrame) world->step(ed::NullPlatform::kFrame);
+    for (float t = 0; t < seconds; t += ed::HeadlessPlatform::kFrame) world->step(ed::HeadlessPlatform::kFrame);
   }
   // Draws the frame, keeps it when asked to, and answers the colour at the canvas point AT.
   SDL_Color frame(const std::string& name, ed::Vec2 at) {
@@ -77,7 +77,7 @@ class PanelScreenshots : public ::testing::TestWithParam<Language> {
     return c;
   }
 
-  ed::NullPlatform platform;
+  ed::HeadlessPlatform platform;
   std::unique_ptr<ed::World> world;
   ed::Node* root = nullptr;
 };

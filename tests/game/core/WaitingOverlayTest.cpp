@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,7 +52,7 @@ class WaitingOverlay : public ::testing::TestWithParam<Case> {
     FcFini();  // the font lookup's caches, which the leak checker would otherwise report
   }
   void step(float seconds) {
-    for (float t = 0; t < seconds; t += ed::NullPlatform::kFrame) world->step(ed::NullPlatform::kFrame);
+    for (float t = 0; t < seconds; t += ed::HeadlessPlatform::kFrame) world->step(ed::HeadlessPlatform::kFrame);
   }
   void tapAt(ed::Vec2 at) {
     auto* events = world->service<ed::EventSystem>();
@@ -61,7 +61,7 @@ class WaitingOverlay : public ::testing::TestWithParam<Case> {
     step(0.1f);
   }
 
-  ed::NullPlatform platform;
+  ed::HeadlessPlatform platform;
   std::unique_ptr<ed::World> world;
   int taps = 0;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/CanvasTargets.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -34,7 +35,7 @@ class MenuWorld {
       opened.push_back(url);
       return true;
     });
-    events = world.setService(std::make_shared<ed::EventSystem>(world));
+    events = world.setService(std::make_shared<ed::EventSystem>(world, std::make_unique<ed::CanvasTargets>(world)));
     if (otherInfo::langhuageDire.empty()) otherInfo::newRead();
     ed::Node* sceneCanvas = world.createNode("Canvas_scene");
     sceneCanvas->addComponent<ed::Canvas>();

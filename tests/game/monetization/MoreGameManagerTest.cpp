@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/device/Device.h"
 #include "engine/net/HttpClient.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/ui/Image.h"

@@ -10,6 +10,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/CanvasTargets.h"
 #include "engine/input/PointerTaps.h"
 #include "engine/scene/TemplateLoader.h"
 #include "game/rooms/baseGuizi.h"
@@ -19,7 +20,7 @@
 class PuzzleWorld : public CoreWorld {
  public:
   PuzzleWorld() {
-    events = world.setService(std::make_shared<ed::EventSystem>(world));
+    events = world.setService(std::make_shared<ed::EventSystem>(world, std::make_unique<ed::CanvasTargets>(world)));
     taps = world.setService<ed::TapService>(std::make_shared<ed::PointerTaps>(*events));
     canvases();
     world.createNode("audio")->addComponent<audioManager>();

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/platform/null/NullPlatform.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
@@ -43,7 +43,7 @@ class Wheels : public ::testing::Test {
     canvas->rect.size = ed::Canvas::referenceSize();
     wheels = ed::TemplateLoader::instantiate("puzzles/wheels6", canvas);
     ASSERT_NE(wheels, nullptr);
-    for (float t = 0; t < 1; t += ed::NullPlatform::kFrame) world->step(ed::NullPlatform::kFrame);
+    for (float t = 0; t < 1; t += ed::HeadlessPlatform::kFrame) world->step(ed::HeadlessPlatform::kFrame);
     platform.drawNow(*world);
     if (const char* dir = std::getenv("ED_SCREENSHOTS")) platform.savePng(*world, std::string(dir) + "/wheels6.png");
   }
@@ -62,7 +62,7 @@ class Wheels : public ::testing::Test {
     return {r / 255.0, g / 255.0, b / 255.0};
   }
 
-  ed::NullPlatform platform;
+  ed::HeadlessPlatform platform;
   std::unique_ptr<ed::World> world;
   ed::Node* wheels = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/CanvasTargets.h"
 #include "engine/input/PointerTaps.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -37,7 +38,7 @@ class RoomWorld {
     assets.write("Prefabs/public/GetGoldPanel.json", R"({ "name": "GetGoldPanel" })");
     device = world.setService(std::make_shared<ed::Device>());
     device->setForcedLanguage(ed::SystemLanguage::English);
-    events = world.setService(std::make_shared<ed::EventSystem>(world));
+    events = world.setService(std::make_shared<ed::EventSystem>(world, std::make_unique<ed::CanvasTargets>(world)));
     world.setService<ed::TapService>(std::make_shared<ed::PointerTaps>(*events));
   }
 

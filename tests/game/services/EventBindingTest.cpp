@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/CanvasTargets.h"
 #include "engine/input/PointerTaps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,7 +35,7 @@ ED_REGISTER(TapTarget, "");
 class EventBindingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    events = w.world.setService(std::make_shared<ed::EventSystem>(w.world));
+    events = w.world.setService(std::make_shared<ed::EventSystem>(w.world, std::make_unique<ed::CanvasTargets>(w.world)));
     taps = std::make_unique<ed::PointerTaps>(*events);
     canvas = w.world.createNode("Canvas");
     canvas->addComponent<ed::Canvas>();

@@ -4,25 +4,26 @@
 // silent audio that knows each clip's length; input only from taps (scripts, tests). Time moves
 // by a fixed 1/60 s per frame.
 //
-//   auto platform = ed::Platform::create("null");   // or ed::NullPlatform directly
+//   auto platform = ed::Platform::create("headless");   // or ed::HeadlessPlatform directly
 //   platform->attach(world);
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/core/Platform.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
+
 namespace ed {
 
 class Renderer;
 
-class NullPlatform : public Platform {
+class HeadlessPlatform : public Platform {
  public:
   static constexpr float kFrame = 1.0f / 60;
 
-  NullPlatform();
-  ~NullPlatform() override;
+  HeadlessPlatform();
+  ~HeadlessPlatform() override;
 
   bool attach(World& world) override;
   void detach(World& world) override;

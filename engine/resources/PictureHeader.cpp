@@ -1,4 +1,4 @@
-#include "engine/render/PictureHeader.h"
+#include "engine/resources/PictureHeader.h"
 
 #include <cstdint>
 
