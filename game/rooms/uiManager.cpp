@@ -201,6 +201,16 @@ void uiManager::start() {
   show(btn_Tiptip, false);
   invoke("timer", float(showVideoTime));
   loadGetGoldPanel();
+  promptsWaiting_ = true;
+}
+
+// The rating and remove-ads prompts of a level's first entries wait for its opening conversation:
+// the room's talk starts in the same frame as this overlay, so the first update already sees it.
+void uiManager::offerPromptsAfterConversation() {
+  if (!promptsWaiting_) return;
+  ed::Node* talk = GameManager::talkPanelOBJ.get();
+  if (talk && talk->activeInHierarchy()) return;
+  promptsWaiting_ = false;
   offerRating();
   offerRemoveAds();
 }
@@ -247,7 +257,8 @@ Node* uiManager::openUnderOverlay(const std::string& path) { return PanelManager
 // ---- the settings drawer
 
 void uiManager::update() {
-  showMagnifierWithSelection();
+  followSelection();
+  offerPromptsAfterConversation();
   int level = GameManager::cur_level;
   if (level == GameManager::kHomeMarker || level == 0 || !isShowSetting) return;
   showTime += world().time().deltaTime();
@@ -560,13 +571,15 @@ void uiManager::selectItem(Node* slot) {
 
 void uiManager::clearSeleObj(Node*) { OverlayKit::clearMarks(itemRoot.get()); }
 
-// The selection changes in several places (a tap, a use, a clear); the magnifier follows it.
-void uiManager::showMagnifierWithSelection() {
-  Node* magnifier = Magnifier.get();
-  if (!magnifier) return;
+// The selection changes in several places (a tap, a use, a clear); the magnifier and the item's
+// name follow it, so neither stays on screen for an item put away or used up.
+void uiManager::followSelection() {
   auto* scene = gameSceneManager::instance.get();
   bool selected = scene && scene->GetSelectOBJ();
-  if (magnifier->activeSelf() != selected) magnifier->setActive(selected);
+  if (wasSelected_ && !selected) showItemName("");
+  wasSelected_ = selected;
+  Node* magnifier = Magnifier.get();
+  if (magnifier && magnifier->activeSelf() != selected) magnifier->setActive(selected);
 }
 
 void uiManager::showItemName(const std::string& itemName) {

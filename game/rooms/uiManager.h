@@ -52,7 +52,7 @@ class uiManager : public ed::Component {
   void deleItem(const std::string& itemName);
   void selectItem(ed::Node* slot);
   void clearSeleObj(ed::Node* ignored);
-  void showMagnifierWithSelection();
+  void followSelection();
   void updataItemList();
   void ShowTiptip();
   void HideTiptip();
@@ -79,6 +79,7 @@ class uiManager : public ed::Component {
   void hideOutsideLevel();
   void labelWheelButton();
   void loadGetGoldPanel();
+  void offerPromptsAfterConversation();
   void offerRating();
   void offerRemoveAds();
   ed::Node* openUnderOverlay(const std::string& path);
@@ -107,4 +108,6 @@ class uiManager : public ed::Component {
   void showLevelPanel(ed::Ref<ed::Node>& field, const std::string& panel, bool callShow);
 
   ed::Vec2 contentStart_;  // where the bar's content stands before any scrolling
+  bool wasSelected_ = false;     // an item was selected at the last update
+  bool promptsWaiting_ = false;  // the rating / remove-ads prompts wait for the opening conversation
 };

@@ -18,6 +18,11 @@ namespace {
 struct Box {
   float left, right, bottom, top;
   bool overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  float area() const { return (right - left) * (top - bottom); }
+  float sharedArea(const Box& o) const {
+    float w = std::min(right, o.right) - std::max(left, o.left), h = std::min(top, o.top) - std::max(bottom, o.bottom);
+    return w > 0 && h > 0 ? w * h : 0;
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const Box& b) {
@@ -155,6 +160,26 @@ TEST(InLevelLayout, TheBannerStripCoversNoLabelOrButtonOfALevel) {
       }
     }
   }
+}
+
+// In the rooms and close-ups a control may reach into the strip at its edge (the next-wall arrow's
+// corner, an item lying low in a drawer), but never so far that the banner hides most of it.
+TEST(InLevelLayout, TheBannerStripHidesAtMostAnEdgeOfARoomsControls) {
+  int controls = 0;
+  for (int level = 1; level <= GameManager::Max_level; ++level) {
+    std::filesystem::path dir = shippedRoot() / ("game" + std::to_string(level)) / "scene";
+    if (!std::filesystem::exists(dir)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(dir)) {
+      if (file.path().extension() != ".json") continue;
+      for (const Placed& p : placedNodes(file.path())) {
+        if (!tappable(*p.node) || p.box.right - p.box.left >= 700 || p.box.top - p.box.bottom >= 300) continue;
+        ++controls;
+        EXPECT_LE(p.box.sharedArea(kBanner), p.box.area() / 2)
+            << file.path().filename() << p.path << " " << p.box << " lies mostly under the banner strip " << kBanner;
+      }
+    }
+  }
+  EXPECT_GT(controls, 50);
 }
 
 TEST(InLevelLayout, TheDialogueTakesTapsAboveTheOverlay) {

@@ -15,10 +15,10 @@ const char* kScene1 = R"({ "name": "scene1", "rect": { "size": [1280, 720] },
 struct Bar {
   RoomWorld w;
   // BEFORE runs on the fresh world before the scene starts (saved data of an earlier visit).
-  explicit Bar(int level = 1, const std::function<void(RoomWorld&)>& before = {}) {
+  explicit Bar(int level = 1, const std::function<void(RoomWorld&)>& before = {}, const char* scene1 = kScene1) {
     GameManager::cur_level = level;
     if (before) before(w);
-    w.panel("scene1", kScene1);
+    w.panel("scene1", scene1);
     w.assets.write("Prefabs/public/EvaluatePanel.json", R"({ "name": "EvaluatePanel" })");
     w.assets.write("Prefabs/public/RemoveADPanel.json", R"({ "name": "RemoveADPanel" })");
     w.enterLevel();
@@ -195,5 +195,29 @@ TEST(InventoryBar, LevelTwoAsksForARatingThriceAndLevelThreeOffersRemoveAdsOnce)
     });
     EXPECT_EQ(b.w.find("Canvas_ui/Root/uiPanel/RemoveADPanel") != nullptr, shownBefore == 0);
     EXPECT_EQ(b.w.prefs().getInt("AD_remove_time"), 1);
+  }
+}
+
+// Both prompts come up in the frame the level opens, as the room's opening conversation does; they
+// wait under it until it has closed, so the first words of a level are never hidden.
+TEST(InventoryBar, TheLevelPromptsWaitUntilTheOpeningConversationIsOver) {
+  const char* kTalkingScene1 = R"({ "name": "scene1", "rect": { "size": [1280, 720] },
+    "components": [{ "type": "Image" }, { "type": "scenePanel_common", "Cur_scene": 1 },
+                   { "type": "talkLevelOpening", "talkID": 12 }] })";
+  for (const char* prompt : {"EvaluatePanel", "RemoveADPanel"}) {
+    int level = std::string(prompt) == "EvaluatePanel" ? 2 : 3;
+    Bar b(level, [](RoomWorld& w) {
+      GameManager::storeInitOk = true;
+      w.assets.write("Prefabs/public/talkPanel.json", R"({ "name": "talkPanel" })");
+    }, kTalkingScene1);
+    std::string path = std::string("Canvas_ui/Root/uiPanel/") + prompt;
+    ed::Node* talk = GameManager::talkPanelOBJ.get();
+    ASSERT_NE(talk, nullptr) << prompt;
+    b.w.run(2);
+    EXPECT_EQ(b.w.find(path), nullptr) << prompt << " over the conversation";
+    b.w.world.destroy(talk);
+    b.w.frame();
+    b.w.frame();
+    EXPECT_NE(b.w.find(path), nullptr) << prompt << " once the conversation is over";
   }
 }

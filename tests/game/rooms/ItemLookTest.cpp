@@ -61,6 +61,25 @@ TEST(ItemLook, ASecondTapOnTheSelectedSlotPutsTheItemBack) {
   EXPECT_FALSE(l.w.slot("L2_bulb")->find("Image_jihuo")->activeSelf());
 }
 
+// The name under the room names the selected item only: put back or used up, it goes.
+TEST(ItemLook, TheItemsNameGoesWithItsSelection) {
+  Look l;
+  ed::Node* names = l.w.find("Canvas_ui/Root/uiPanel/itemName/root");
+  ASSERT_NE(names, nullptr);
+  auto shown = [&] {
+    ed::Text* text = names->childCount() == 1 ? names->child(0)->getComponent<ed::Text>() : nullptr;
+    return text ? text->text : std::string(names->childCount() == 0 ? "" : "several");
+  };
+  l.tapSlot("L2_crank");
+  EXPECT_EQ(shown(), "Crank");
+  l.tapSlot("L2_crank");
+  EXPECT_EQ(shown(), "") << "put back";
+  l.tapSlot("L2_crank");
+  gameSceneManager::instance->useItem("L2_crank", true);
+  l.w.frame();
+  EXPECT_EQ(shown(), "") << "used up";
+}
+
 TEST(ItemLook, TheMagnifierShowsTheSelectedItemLargeUntilATapPutsItAway) {
   Look l;
   l.tapSlot("L2_crank");
