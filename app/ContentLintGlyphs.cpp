@@ -90,7 +90,7 @@ void ContentLintGlyphs::check(const std::vector<const TemplateInspection*>& temp
     auto f = face.find(w.language);
     if (f == face.end()) f = face.find("zh");  // other languages draw in the default face
     std::set<char32_t> missing = f->second->missing(w.text);
-    if (!missing.empty()) out.push_back({w.resource, 0, w.where, "no glyph in the " + w.language + " font for " + describe(missing)});
+    if (!missing.empty()) out.push_back({w.resource, 0, w.where, "no glyph in the " + f->first + " font for " + describe(missing)});
   }
 
   std::map<std::string, std::set<int>> bitmapGlyphs;

@@ -1,15 +1,17 @@
 # The font the game ships: Noto Sans CJK cut down to the characters of its texts (about 2 MB
 # instead of 40), made by tools/font-subset.py into ED_FONTS_DIR as
 # NotoSansCJK<face>-<Regular|Bold>.otf, with the character list characters.txt beside them.
-# A build that packs the game (the browser's data, a phone's assets) copies ED_FONTS_DIR's .otf
-# files to "fonts/" in the assets; FontLibrary looks there first, then in ED_FONTS_DIR.
+# A build that packs the game (the browser's data, a phone's assets) carries ED_FONTS_DIR's .otf
+# files either at ED_FONTS_DIR itself or as "fonts/…" in the assets: FontLibrary looks in the
+# assets first, then in ED_FONTS_DIR. Depend on the target "fonts" to have them made.
 #
 # The characters are collected again whenever a text table, a template or a source file
 # changes; the subsets are cut again only when that brings a different set of characters.
-find_program(ED_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)  # Debian's, which has fonttools
-find_file(ED_CJK_REGULAR NotoSansCJK-Regular.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED
+# All three are the build machine's, also when the game is built for another (the browser).
+find_program(ED_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)  # Debian's, with fonttools
+find_file(ED_CJK_REGULAR NotoSansCJK-Regular.ttc PATHS /usr/share/fonts/opentype/noto NO_CMAKE_FIND_ROOT_PATH REQUIRED
   DOC "Noto Sans CJK's regular collection (fonts-noto-cjk)")
-find_file(ED_CJK_BOLD NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED
+find_file(ED_CJK_BOLD NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto NO_CMAKE_FIND_ROOT_PATH REQUIRED
   DOC "Noto Sans CJK's bold collection (fonts-noto-cjk)")
 set(ED_FONT_FACES SC JP CACHE STRING "The Noto Sans CJK faces shipped (SC draws every language but Japanese)")
 set(ED_FONTS_DIR ${CMAKE_BINARY_DIR}/fonts)

@@ -152,6 +152,18 @@ TEST(ContentLint, EveryCharacterOfAShippedTextIsInTheFontThatDrawsIt) {
   EXPECT_NE(found[1].message.find("no glyph in the bitmap font \"counter\" for U+0078 x"), std::string::npos) << found[1].text();
 }
 
+TEST(ContentLint, ATableTextInALanguageWithoutAFaceOfItsOwnIsCheckedInTheDefaultFace) {
+  LinkFixture level("");
+  level.assets.write("Data/OtherInfo.xml", fixture::sheet({{"国家", "说明", "ID", "文字"}, {"中国", "n", "5", "是"},
+                                                           {"日本", "n", "5", "はい"}, {"USA", "n", "5", "Yes"},
+                                                           {"韩国", "n", "5", "시 😀"}}));
+  std::vector<ContentLintFinding> found;
+  for (auto& f : ContentLint(level.assets.path()).findings())
+    if (f.file == "Data/OtherInfo") found.push_back(f);
+  ASSERT_EQ(found.size(), 1u) << describe(found);
+  EXPECT_EQ(found[0].message, "no glyph in the zh font for U+1F600 😀") << found[0].text();
+}
+
 TEST(SchemaExport, OffersWhatTheContentHasForEachLink) {
   LinkFixture level("");
   ed::Json schema = ed::app::SchemaExport::build();
