@@ -3,7 +3,8 @@
 # NotoSansCJK<face>-<Regular|Bold>.otf, with the character list characters.txt beside them.
 # A build that packs the game (the browser's data, a phone's assets) carries ED_FONTS_DIR's .otf
 # files either at ED_FONTS_DIR itself or as "fonts/…" in the assets: FontLibrary looks in the
-# assets first, then in ED_FONTS_DIR. Depend on the target "fonts" to have them made.
+# assets first, then in ED_FONTS_DIR. ED_FONT_FILES lists the .otf files; depend on the target
+# "fonts" to have them made. A build that ships only ED_FONT_FACES=SC draws Japanese in it too.
 #
 # The characters are collected again whenever a text table, a template or a source file
 # changes; the subsets are cut again only when that brings a different set of characters.
