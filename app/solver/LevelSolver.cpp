@@ -76,6 +76,18 @@ std::string element(const GameAction& a) {
   }
 }
 
+// The first line where two state keys differ, as "'was' / 'now'".
+std::string firstDifference(const std::string& was, const std::string& now) {
+  size_t at = 0;
+  while (at < was.size() && at < now.size() && was[at] == now[at]) ++at;
+  auto lineAt = [&](const std::string& key) {
+    size_t begin = key.rfind('\n', at == 0 ? 0 : at - 1);
+    begin = begin == std::string::npos || at == 0 ? 0 : begin + 1;
+    return "'" + key.substr(begin, key.find('\n', begin) - begin) + "'";
+  };
+  return lineAt(was) + " / " + lineAt(now);
+}
+
 }  // namespace
 
 const char* SolveReport::verdictName(Verdict v) {
@@ -158,9 +170,9 @@ SolveReport LevelSolver::run() {
         continue;
       }
     }
-    if (!restore(s)) {
+    if (std::string why; !restore(s, why)) {
       states_[s].lost = true;
-      report.problems.push_back("state " + std::to_string(s) + " could not be brought back");
+      report.problems.push_back("state " + std::to_string(s) + " could not be brought back: " + why);
       continue;
     }
     size_t before = states_.size();
@@ -254,7 +266,7 @@ bool LevelSolver::walk(const std::vector<std::pair<int, int>>& path) {
   return true;
 }
 
-bool LevelSolver::restore(int state) {
+bool LevelSolver::restore(int state, std::string& why) {
   if (live_ == state) return true;
   const State& st = states_[state];
   if (live_ >= 0) {
@@ -265,7 +277,6 @@ bool LevelSolver::restore(int state) {
   }
   ++restores_;
   LiveGame::Lines lines;
-  std::string why;
   // A new start on the state's own saved entries, then the known moves that rebuild what lives
   // only in memory (the open panels, the selected item), when that is shorter than the replay.
   if (auto known = restartedFrom_.find(savedText(st.prefs)); known != restartedFrom_.end()) {
@@ -293,6 +304,7 @@ bool LevelSolver::restore(int state) {
   std::string key = game_.stateKey();
   auto it = byKey_.find(key);
   live_ = it == byKey_.end() ? -1 : it->second;
+  if (live_ != state) why = "replayed, it differs in " + firstDifference(st.key, key);
   return live_ == state;
 }
 

@@ -76,7 +76,7 @@ class LevelSolver {
   };
 
   int record(int from, const GameAction& action);
-  bool restore(int state);
+  bool restore(int state, std::string& why);
   bool walk(const std::vector<std::pair<int, int>>& path);
   std::vector<std::pair<int, int>> knownPath(int from, int to) const;
   std::vector<int> distancesToWin() const;

@@ -22,6 +22,7 @@
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectGeometry.h"
+#include "game/puzzles/close_sc.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/rooms/scenePanel_common.h"
 #include "game/rooms/uiManager.h"
@@ -328,6 +329,22 @@ std::string LiveGame::popUpCloser() {
   return "";
 }
 
+// The small pop-ups (a plan or a letter shown large) that stand open in PANEL, by their paths
+// under it. What they show is not saved, and a view that is left keeps them as they are: shown
+// again, it shows them still open, also when the view was parked with the room looking the same.
+std::vector<std::string> LiveGame::popUpsShown(Node& panel) {
+  std::vector<std::string> out;
+  std::vector<std::pair<Node*, std::string>> queue;
+  for (Node* c : panel.children()) queue.push_back({c, c->name()});
+  for (size_t i = 0; i < queue.size(); ++i) {
+    auto [n, path] = queue[i];
+    if (!n->activeSelf()) continue;
+    if (n->getComponent<close_sc>()) out.push_back(path);
+    for (Node* c : n->children()) queue.push_back({c, path + "/" + c->name()});
+  }
+  return out;
+}
+
 std::vector<Node*> LiveGame::openPuzzles() {
   std::vector<Node*> out;
   Node* root = world().find(kPanelRoot);
@@ -441,6 +458,8 @@ std::string LiveGame::stateKey() {
     for (Node* c : PanelManager::obj->children()) panels.push_back(c);
   std::set<std::string> alive;
   for (Node* p : panels) {
+    if (isLevelPanel(*p))
+      for (const std::string& popUp : popUpsShown(*p)) key += "shown " + p->name() + "/" + popUp + "\n";
     auto* sp = p->getComponent<scenePanel_common>();
     if (!sp) continue;
     std::string flags;

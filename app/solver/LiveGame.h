@@ -47,7 +47,8 @@ class LiveGame {
   bool perform(const GameAction& action, Lines& lines, std::string& why);
 
   // What identifies the state: the saved entries that belong to play, the open panels, the
-  // selected item, the panels' event flags and the moves on offer.
+  // selected item, the panels' event flags, the small pop-ups left open in views (also parked
+  // ones) and the moves on offer.
   std::string stateKey();
   Prefs prefs();
   // The level (or level-1 stage) has been passed: the game moved on to the next one.
@@ -75,6 +76,7 @@ class LiveGame {
   bool templateExists(const std::string& path) const;  // asked again and again: kept
 
   std::vector<Node*> openPuzzles();
+  static std::vector<std::string> popUpsShown(Node& panel);
 
   SolveTarget target_;
   std::string assetsDir_;

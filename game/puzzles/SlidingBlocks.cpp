@@ -76,35 +76,47 @@ void SlidingBlocks::slide(Cell from, Cell to) {
   cells_[from.index()] = kGap;
 }
 
+// For every layout sliding can reach, the block to tap for one slide nearer the goal: one search
+// out from the goal, made on first use and kept, since a level's proof asks for the way from the
+// same few layouts thousands of times. Slides undo themselves, so the block that slid into a
+// layout on the way out is the one that slides back towards the goal.
+const std::vector<signed char>& SlidingBlocks::towardGoal() {
+  static const std::vector<signed char> table = [] {
+    std::vector<signed char> next(kLayouts, 0);
+    std::queue<Cells> open;
+    const int goalRank = rank(goal());
+    next[goalRank] = -1;
+    open.push(goal());
+    while (!open.empty()) {
+      SlidingBlocks grid(open.front());
+      open.pop();
+      Cell gap = *grid.find(kGap);
+      const Cell around[] = {{gap.row, gap.column - 1}, {gap.row, gap.column + 1}, {gap.row - 1, gap.column}, {gap.row + 1, gap.column}};
+      for (Cell c : around) {
+        if (c.row < 0 || c.row > 2 || c.column < 0 || c.column > 2) continue;
+        SlidingBlocks nextGrid = grid;
+        int block = nextGrid.at(c.row, c.column);
+        nextGrid.slide(c, gap);
+        int to = rank(nextGrid.cells());
+        if (next[to] != 0) continue;
+        next[to] = static_cast<signed char>(block);
+        open.push(nextGrid.cells());
+      }
+    }
+    return next;
+  }();
+  return table;
+}
+
 std::vector<int> SlidingBlocks::solution() const {
   if (solved() || !solvable(cells_)) return {};
-  // Breadth first from here; each layout remembers the block that led to it and the one before.
-  std::vector<int> cameBy(kLayouts, 0), previous(kLayouts, -1);
-  std::queue<Cells> open;
-  int start = rank(cells_);
-  cameBy[start] = -1;
-  open.push(cells_);
-  const int goalRank = rank(goal());
-  while (!open.empty() && cameBy[goalRank] == 0) {
-    SlidingBlocks grid(open.front());
-    open.pop();
-    int from = rank(grid.cells());
-    Cell gap = *grid.find(kGap);
-    const Cell around[] = {{gap.row, gap.column - 1}, {gap.row, gap.column + 1}, {gap.row - 1, gap.column}, {gap.row + 1, gap.column}};
-    for (Cell c : around) {
-      if (c.row < 0 || c.row > 2 || c.column < 0 || c.column > 2) continue;
-      SlidingBlocks next = grid;
-      int block = next.at(c.row, c.column);
-      next.slide(c, gap);
-      int to = rank(next.cells());
-      if (cameBy[to] != 0) continue;
-      cameBy[to] = block;
-      previous[to] = from;
-      open.push(next.cells());
-    }
-  }
+  const std::vector<signed char>& next = towardGoal();
   std::vector<int> taps;
-  for (int at = goalRank; at != start; at = previous[at]) taps.push_back(cameBy[at]);
-  std::reverse(taps.begin(), taps.end());
+  for (SlidingBlocks grid(cells_); !grid.solved();) {
+    int block = next[rank(grid.cells())];
+    Cell from = *grid.find(block);
+    grid.slide(from, *grid.gapBeside(from));
+    taps.push_back(block);
+  }
   return taps;
 }

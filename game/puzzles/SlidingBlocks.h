@@ -44,5 +44,7 @@ class SlidingBlocks {
   std::vector<int> solution() const;
 
  private:
+  static const std::vector<signed char>& towardGoal();
+
   Cells cells_;
 };

@@ -169,6 +169,32 @@ TEST(LevelSolver, NamesTheItemThatIsNeverNeeded) {
   EXPECT_EQ(r.unused, std::vector<std::string>{"item L2_bulb"});
 }
 
+// A small pop-up inside a close-up (the roll of plans shown large) is not saved: left open when
+// the player goes back, it is still open when the close-up is shown again, over what it covers.
+// The room looks the same either way, so the state key must say so, or one move out of one state
+// leads to two different close-ups and a state found one way cannot be rebuilt the other.
+TEST(LevelSolver, TellsAParkedCloseUpWithItsPopUpLeftOpenFromOneWithout) {
+  Fixture f;
+  f.deskExtra = Fixture::spot("roll", R"({"type": "open_guizi", "CallObjName": "scene1", "完成后要打开的OBJ": "../plans"})") +
+                R"({ "name": "plans", "active": false, "rect": {"pos": [100, 0], "size": [360, 360]}, "components": [{"type": "Image", "color": [0.9, 0.9, 0.8, 1]}, {"type": "close_sc"}],
+      "children": [ { "name": "close", "rect": {"pos": [150, 150], "size": [60, 60]}, "components": [{"type": "Image", "color": [1, 0, 0, 1]}] } ] },)";
+  FixtureAssets assets(f);
+  LiveGame game({2, 0}, assets.path());
+  auto roomAfter = [&](const std::vector<std::string>& taps) {
+    LiveGame::Lines lines;
+    std::string why;
+    EXPECT_TRUE(game.start(game.installPrefs(), lines, why)) << why;
+    for (const std::string& tap : taps)
+      EXPECT_TRUE(game.perform({GameAction::Kind::Tap, "Canvas_scene/PanelRoot/" + tap}, lines, why)) << tap << ": " << why;
+    return game.stateKey();
+  };
+  std::string closed = roomAfter({"scene1/btn_1", "s1_guizi1/return"});
+  std::string leftOpen = roomAfter({"scene1/btn_1", "s1_guizi1/roll/click", "s1_guizi1/return"});
+  std::string closedAgain = roomAfter({"scene1/btn_1", "s1_guizi1/roll/click", "s1_guizi1/plans/close", "s1_guizi1/return"});
+  EXPECT_NE(closed, leftOpen);
+  EXPECT_EQ(closed, closedAgain);
+}
+
 TEST(LevelSolver, ReportsTheErrorAReachableMoveLogsAndTheWayToIt) {
   Fixture f;
   f.cupboard = R"({"type": "open_guizi", "CallObjName": "scene1", "CallOverMethod": "Over99"})";
