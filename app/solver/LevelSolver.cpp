@@ -13,13 +13,14 @@ namespace ed::app {
 namespace {
 
 constexpr int kFar = INT_MAX;
-constexpr int kMaxWalk = 12;  // known moves tried before a state is rebuilt from its saved entries
+constexpr int kMaxWalk = 30;    // known moves tried before a state is rebuilt from its saved entries
+constexpr int kStartCost = 20;  // a program start into the level takes about as long as this many moves
 
 bool startsAgain(const GameAction& a) {
   return a.kind == GameAction::Kind::Restart || a.kind == GameAction::Kind::Leave;
 }
 
-int cost(const GameAction& a) { return startsAgain(a) ? 3 : 1; }
+int cost(const GameAction& a) { return startsAgain(a) ? kStartCost : 1; }
 
 // Every saved entry, as one text: states with the same text start again the same.
 std::string savedText(const LiveGame::Prefs& prefs) {
@@ -266,33 +267,40 @@ bool LevelSolver::walk(const std::vector<std::pair<int, int>>& path) {
   return true;
 }
 
+int LevelSolver::pathCost(const std::vector<std::pair<int, int>>& path) const {
+  int total = 0;
+  for (auto [s, e] : path) total += cost(states_[s].edges[e].action);
+  return total;
+}
+
+// Brings the live game to STATE the cheapest known way: known moves from where it stands; or a new
+// start on the state's own saved entries, then the known moves that rebuild what lives only in
+// memory (the open panels, the selected item); or a start where the state's way began and the
+// moves of that way.
 bool LevelSolver::restore(int state, std::string& why) {
   if (live_ == state) return true;
   const State& st = states_[state];
+  int replayCost = kStartCost + int(st.replay.size());
+  int fresh = -1, freshCost = INT_MAX;
+  std::vector<std::pair<int, int>> freshPath;
+  if (auto known = restartedFrom_.find(savedText(st.prefs)); known != restartedFrom_.end()) {
+    fresh = states_[known->second.first].edges[known->second.second].to;
+    freshPath = knownPath(fresh, state);
+    if (fresh == state || !freshPath.empty()) freshCost = kStartCost + pathCost(freshPath);
+  }
   if (live_ >= 0) {
     auto path = knownPath(live_, state);
-    int walkCost = 0;
-    for (auto [s, e] : path) walkCost += cost(states_[s].edges[e].action);
-    if (!path.empty() && walkCost <= 3 + int(st.replay.size()) && walk(path)) return true;
+    if (!path.empty() && pathCost(path) <= std::min(replayCost, freshCost) && walk(path)) return true;
   }
   ++restores_;
   LiveGame::Lines lines;
-  // A new start on the state's own saved entries, then the known moves that rebuild what lives
-  // only in memory (the open panels, the selected item), when that is shorter than the replay.
-  if (auto known = restartedFrom_.find(savedText(st.prefs)); known != restartedFrom_.end()) {
-    int fresh = states_[known->second.first].edges[known->second.second].to;
-    auto path = knownPath(fresh, state);
-    int walkCost = 0;
-    for (auto [s, e] : path) walkCost += cost(states_[s].edges[e].action);
-    if ((fresh == state || !path.empty()) && walkCost < int(st.replay.size())) {
-      if (!game_.start(st.prefs, lines, why)) return false;
-      game_.takeErrors();
-      std::string key = game_.stateKey();
-      auto it = byKey_.find(key);
-      live_ = it == byKey_.end() ? -1 : it->second;
-      if (live_ == fresh && walk(path)) return true;
-      lines.clear();
-    }
+  if (freshCost < replayCost) {
+    if (!game_.start(st.prefs, lines, why)) return false;
+    game_.takeErrors();
+    auto it = byKey_.find(game_.stateKey());
+    live_ = it == byKey_.end() ? -1 : it->second;
+    if (live_ == fresh && walk(freshPath)) return true;
+    lines.clear();
   }
   if (!game_.start(st.startPrefs, lines, why)) return false;
   live_ = -1;

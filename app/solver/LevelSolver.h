@@ -78,6 +78,7 @@ class LevelSolver {
   int record(int from, const GameAction& action);
   bool restore(int state, std::string& why);
   bool walk(const std::vector<std::pair<int, int>>& path);
+  int pathCost(const std::vector<std::pair<int, int>>& path) const;
   std::vector<std::pair<int, int>> knownPath(int from, int to) const;
   std::vector<int> distancesToWin() const;
   std::vector<std::pair<int, int>> pathFromStart(int to) const;

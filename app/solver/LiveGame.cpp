@@ -1,5 +1,6 @@
 #include "app/solver/LiveGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectGeometry.h"
 #include "game/puzzles/close_sc.h"
+#include "game/rooms/NameList.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/rooms/scenePanel_common.h"
 #include "game/rooms/uiManager.h"
@@ -51,8 +53,29 @@ const char* const kMetaKeys[] = {"goldCount", "GOLD_CurrentAddGold", "EVALUATE_o
                                  "lookVedio", "LookCount", "ads", "allTip"};
 const char* const kMetaPrefixes[] = {"AD_GetWhellSurfCount", "Tips", "allTips", "levelUnlock"};
 
+// Saved lists of names that the game only ever asks whether a name is in, or walks applying each
+// name once (cabinets opened, hotspots shown or hidden for good, objects hidden, switches, items
+// taken or placed): their order is the order the player happened to do things in and changes
+// nothing the game does. The inventory's lists are not among them: their order is the bar's.
+const char* const kNameSetPrefixes[] = {"GuiziState", "AllCanOpenName", "AllDontCanOpenName", "AllShowOBJName",
+                                        "AllPutItemName", "AllGetItemName", "allOPState"};
+
 // Names of the buttons that close the game's pop-ups (rating prompt, conversation, offers).
 const char* const kCloserNames[] = {"close", "btn_close", "pass"};
+
+bool isNameSet(const std::string& key) {
+  for (const char* p : kNameSetPrefixes)
+    if (key.rfind(p, 0) == 0) return true;
+  return false;
+}
+
+std::string sortedNames(const std::string& list) {
+  std::vector<std::string> names = NameList::split(list);
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ",") + n;
+  return out;
+}
 
 bool isRaycastTarget(const Node& n) {
   for (auto& c : n.components())
@@ -441,7 +464,8 @@ std::string LiveGame::stateKey() {
   World& w = world();
   std::string key = "scene " + w.sceneName() + "\n";
   for (const auto& e : w.prefs().entries())
-    if (belongsToPlay(e.key)) key += e.key + "=" + (e.text ? "'" + e.value + "'" : std::to_string(e.integer)) + "\n";
+    if (belongsToPlay(e.key))
+      key += e.key + "=" + (e.text ? "'" + (isNameSet(e.key) ? sortedNames(e.value) : e.value) + "'" : std::to_string(e.integer)) + "\n";
   if (PanelManager* panels = PanelManager::instance.get()) {
     key += "stack";
     for (auto& p : panels->panelList)
@@ -456,10 +480,10 @@ std::string LiveGame::stateKey() {
     for (Node* c : root->children()) panels.push_back(c);
   if (PanelManager::obj)
     for (Node* c : PanelManager::obj->children()) panels.push_back(c);
-  std::set<std::string> alive;
+  std::set<std::string> alive, shown;
   for (Node* p : panels) {
     if (isLevelPanel(*p))
-      for (const std::string& popUp : popUpsShown(*p)) key += "shown " + p->name() + "/" + popUp + "\n";
+      for (const std::string& popUp : popUpsShown(*p)) shown.insert(p->name() + "/" + popUp);
     auto* sp = p->getComponent<scenePanel_common>();
     if (!sp) continue;
     std::string flags;
@@ -469,8 +493,13 @@ std::string LiveGame::stateKey() {
     if (preconditionPanels_.count(p->name()) || !flags.empty()) alive.insert(p->name() + flags);
   }
   for (auto& a : alive) key += "alive " + a + "\n";
+  for (auto& p : shown) key += "shown " + p + "\n";
   for (Node* p : openPuzzles()) key += "open " + p->path() + "\n";
-  for (auto& a : actions()) key += "move " + a.label() + "\n";
+  // The moves on offer as a set: the order nodes are drawn in may follow the order they were
+  // shown in, which two ways to the same state need not share.
+  std::set<std::string> moves;
+  for (auto& a : actions()) moves.insert("move " + a.label() + "\n");
+  for (auto& m : moves) key += m;
   return key;
 }
 

@@ -11,6 +11,8 @@
 #include <random>
 
 #include "app/Program.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 
 namespace ed::app {
@@ -53,9 +55,9 @@ struct Fixture {
   }
 
   // A spot tapped through its "click"; a placement spot shows what it took under "itemRoot".
-  static std::string spot(const std::string& name, const std::string& component, const std::string& shows = "") {
+  static std::string spot(const std::string& name, const std::string& component, const std::string& shows = "", int x = 0) {
     std::string placed = shows.empty() ? "" : R"(, { "name": "itemRoot", "children": [ { "name": ")" + shows + R"(", "active": false } ] })";
-    return R"({ "name": ")" + name + R"(", "rect": {"size": [300, 300]}, "components": [)" + component + R"(],
+    return R"({ "name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(x) + R"(, 0], "size": [300, 300]}, "components": [)" + component + R"(],
       "children": [ { "name": "click", "rect": {"size": [300, 300]}, "components": [{"type": "Image", "color": [1, 1, 1, 0.3]}] })" + placed + R"( ] },)";
   }
 
@@ -193,6 +195,35 @@ TEST(LevelSolver, TellsAParkedCloseUpWithItsPopUpLeftOpenFromOneWithout) {
   std::string closedAgain = roomAfter({"scene1/btn_1", "s1_guizi1/roll/click", "s1_guizi1/plans/close", "s1_guizi1/return"});
   EXPECT_NE(closed, leftOpen);
   EXPECT_EQ(closed, closedAgain);
+}
+
+// Two switches thrown in either order save their names in either order; the game only asks
+// whether a name is listed, so both ways lead to one state, not two.
+TEST(LevelSolver, TakesSavedNameListsInAnyOrderAsOneState) {
+  Fixture f;
+  auto lever = [](const std::string& name, int x) {
+    return Fixture::spot(name, R"({"type": "open_guizi", "CallObjName": "scene1", "saveOpenInfoKey": "L2_)" + name +
+                                   R"(", "DefaultValue": true, "完成后是否隐藏自己": true})", "", x);
+  };
+  f.deskExtra = lever("left", 100) + lever("right", 420);
+  FixtureAssets assets(f);
+  LiveGame game({2, 0}, assets.path());
+  auto after = [&](const std::vector<std::string>& taps, std::string& list) {
+    LiveGame::Lines lines;
+    std::string why;
+    EXPECT_TRUE(game.start(game.installPrefs(), lines, why)) << why;
+    for (const std::string& tap : taps)
+      EXPECT_TRUE(game.perform({GameAction::Kind::Tap, "Canvas_scene/PanelRoot/" + tap}, lines, why)) << tap << ": " << why;
+    list = game.world().prefs().getString("allOPState2");
+    return game.stateKey();
+  };
+  std::string leftFirst, rightFirst, leftOnly;
+  std::string a = after({"scene1/btn_1", "s1_guizi1/left/click", "s1_guizi1/right/click"}, leftFirst);
+  std::string b = after({"scene1/btn_1", "s1_guizi1/right/click", "s1_guizi1/left/click"}, rightFirst);
+  std::string c = after({"scene1/btn_1", "s1_guizi1/left/click"}, leftOnly);
+  ASSERT_NE(leftFirst, rightFirst) << "the saved lists should differ in order for this to show anything";
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
 }
 
 TEST(LevelSolver, ReportsTheErrorAReachableMoveLogsAndTheWayToIt) {
