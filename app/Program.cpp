@@ -97,9 +97,9 @@ int Program::runGame() {
 }
 
 bool Program::open() {
-  platform_ = Platform::create(settings_.headless ? "headless" : "sdl");
-  if (!platform_ && !settings_.headless) {
-    Log::error("no window platform in this build");
+  platform_ = Platform::create(settings_.platformName());
+  if (!platform_) {
+    Log::error("no " + settings_.platformName() + " platform in this build");
     return false;
   }
   if (!startWorld()) {

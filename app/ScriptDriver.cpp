@@ -168,7 +168,7 @@ bool ScriptDriver::execute(const std::string& line, std::string& why) {
   if (cmd == "screenshot") {
     if (args.size() != 2) return why = "screenshot needs FILE", false;
     auto* shots = w.service<ScreenshotService>();
-    if (!shots) return why = "no renderer to take a screenshot with", false;
+    if (!shots) return why = "no renderer to take a screenshot with (the null platform draws nothing; run with --headless)", false;
     return shots->screenshot(args[1]) || (why = "could not write " + args[1], false);
   }
   if (cmd == "restart") {

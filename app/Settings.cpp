@@ -11,12 +11,15 @@ std::string Settings::defaultDataDir() {
 }
 
 std::string Settings::usage() {
-  return "usage: eightdoors [--headless] [--script FILE|-] [--record FILE] [--data-dir DIR] [--fresh-data]\n"
+  return "usage: eightdoors [--headless] [--platform sdl|headless|null] [--script FILE|-] [--record FILE]\n"
+         "                  [--data-dir DIR] [--fresh-data]\n"
          "                  [--assets DIR] [--scene NAME] [--frames N] [--lang CODE] [--offline]\n"
          "                  [--seed N] [--remote-base URL] [--ad-fill RATE] [--frame-times FILE]\n"
          "       eightdoors lint [TEMPLATE…] | schema | tables PATH\n"
          "       eightdoors solve LEVEL|--all [--max-states N] [--max-seconds S] [--out DIR]\n";
 }
+
+std::string Settings::platformName() const { return !platform.empty() ? platform : headless ? "headless" : "sdl"; }
 
 Settings Settings::parse(int argc, char** argv) {
   Settings s;
@@ -45,6 +48,7 @@ Settings Settings::parse(int argc, char** argv) {
     else if (a == "--offline") s.offline = true;
     else if (a == "--script") s.scriptFile = value(a).value_or("");
     else if (a == "--record") s.recordFile = value(a).value_or("");
+    else if (a == "--platform") s.platform = value(a).value_or("");
     else if (a == "--data-dir") {
       s.dataDir = value(a).value_or("");
       s.dataDirGiven = true;
@@ -61,6 +65,9 @@ Settings Settings::parse(int argc, char** argv) {
     else s.error = "unknown option " + a;
   }
   if (!s.scriptFile.empty()) s.headless = true;
+  if (!s.platform.empty() && s.platform != "sdl" && s.platform != "headless" && s.platform != "null")
+    s.error = "unknown platform " + s.platform + " (sdl, headless or null)";
+  s.headless = s.platformName() != "sdl";
   return s;
 }
 

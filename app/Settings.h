@@ -9,7 +9,9 @@ namespace ed::app {
 struct Settings {
   std::string command;          // "", "lint", "schema", "tables", "solve"
   std::vector<std::string> commandArgs;
-  bool headless = false;
+  bool headless = false;        // no window (a script runs headless)
+  std::string platform;         // "sdl" (the window), "headless" (drawn for screenshots) or "null"
+                                // (nothing drawn); "": the window, or headless without one
   std::string scriptFile;       // "-" for standard input
   std::string recordFile;
   std::string dataDir;          // default: $XDG_DATA_HOME/eightdoors
@@ -27,6 +29,8 @@ struct Settings {
   std::string frameTimes;       // headless: draw every frame and write each one's time here
   bool help = false;
   std::string error;            // set when the command line is malformed
+
+  std::string platformName() const;
 
   static Settings parse(int argc, char** argv);
   static std::string defaultDataDir();

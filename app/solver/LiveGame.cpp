@@ -143,7 +143,8 @@ LiveGame::LiveGame(const SolveTarget& target, const std::string& assetsDir)
     : target_(target), assetsDir_(assetsDir), preconditionPanels_(preconditionPanels(assetsDir, target.level)) {
   Settings s;
   s.headless = true;
-  s.scriptFile = "-";  // a scripted run: headless draws only for screenshots
+  s.platform = "null";  // the solver never looks at pixels
+  s.scriptFile = "-";
   s.dataDir = "";      // the preference store lives in memory; the solver carries it across starts
   s.assetsDir = assetsDir;
   s.adFill = "0";

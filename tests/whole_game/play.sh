@@ -19,7 +19,7 @@ for file in "$@"; do
   starts+="  line $(($(grep -c '' "$script") + 1)): $name"$'\n'
   cat "$file" >> "$script"
 done
-"$game" --headless --fresh-data --ad-fill 0 --script "$script"
+"$game" --platform null --fresh-data --ad-fill 0 --script "$script"
 status=$?
 if [ $status -ne 0 ]; then
   # The driver names a line of the joined script; this says which walkthrough it lies in.

@@ -3,13 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/audio/NullAudio.h"
 #include "engine/core/ScreenshotService.h"
 #include "engine/core/World.h"
-#include "engine/device/Device.h"
 #include "engine/log/Log.h"
 #include "engine/platform/headless/WorldFont.h"
-#include "engine/platform/null/WorldServices.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 
@@ -47,23 +44,10 @@ HeadlessPlatform::~HeadlessPlatform() {
 }
 
 bool HeadlessPlatform::attach(World& world) {
-  WorldServices::install(world, int(Canvas::kReferenceWidth), int(Canvas::kReferenceHeight));
-  // Nothing opens a browser in a headless run: the address is logged instead.
-  world.service<Device>()->setUrlOpener([](const std::string& url) {
-    Log::info("Device: would open " + url);
-    return true;
-  });
-  world.setService<AudioService>(std::make_shared<NullAudio>(world));
+  NullPlatform::attach(world);
   if (sdlRenderer_ && !renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
   if (renderer_) world.setService<ScreenshotService>(std::make_shared<SurfaceScreenshots>(*this, world));
   return true;
-}
-
-void HeadlessPlatform::detach(World& world) { WorldServices::remove(world); }
-
-bool HeadlessPlatform::pumpEvents(World& world) {
-  auto* device = world.service<Device>();
-  return !(device && device->quitRequested());
 }
 
 void HeadlessPlatform::present(World& world) {

@@ -1,15 +1,14 @@
 #pragma once
-// The headless platform (--headless, and every test that wants the real presentation): no
-// window; frames are drawn by SDL's software renderer into a 1280×720 surface, for screenshots;
-// silent audio that knows each clip's length; input only from taps (scripts, tests). Time moves
-// by a fixed 1/60 s per frame.
+// The headless platform (--headless, and every test that looks at pixels): the null platform's
+// world (silent audio that knows each clip's length, input only from taps, a fixed 1/60 s a
+// frame) with frames drawn by SDL's software renderer into a 1280×720 surface, for screenshots.
 //
 //   auto platform = ed::Platform::create("headless");   // or ed::HeadlessPlatform directly
 //   platform->attach(world);
 #include <memory>
 #include <string>
 
-#include "engine/core/Platform.h"
+#include "engine/platform/null/NullPlatform.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -18,19 +17,14 @@ namespace ed {
 
 class Renderer;
 
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public NullPlatform {
  public:
-  static constexpr float kFrame = 1.0f / 60;
-
   HeadlessPlatform();
   ~HeadlessPlatform() override;
 
   bool attach(World& world) override;
-  void detach(World& world) override;
-  bool pumpEvents(World& world) override;
   // Scripted runs draw only when a screenshot asks; free runs (--frames) draw every frame.
   void present(World& world) override;
-  float frameDelta() override { return kFrame; }
 
   // Draws the world's current state into the surface now.
   void drawNow(World& world);

@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerTaps.h"
+#include "engine/log/Log.h"
 #include "engine/ui/CanvasTargets.h"
 
 namespace ed {
@@ -19,6 +20,11 @@ void WorldServices::install(World& world, int screenWidth, int screenHeight) {
   std::string lang = world.options().flag("lang");
   if (!lang.empty()) device->setForcedLanguage(lang);
   device->setScreenSize(screenWidth, screenHeight);
+  // No browser is opened without a window: the address is logged instead.
+  device->setUrlOpener([](const std::string& url) {
+    Log::info("Device: would open " + url);
+    return true;
+  });
   world.setService(device);
   auto events = std::make_shared<EventSystem>(world, std::make_unique<CanvasTargets>(world));
   world.setService<TapService>(std::make_shared<PointerTaps>(*events));

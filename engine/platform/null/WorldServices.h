@@ -1,7 +1,7 @@
 #pragma once
 // What every platform gives a world, window or not: the device facts (with --lang and --offline
-// from the command line), the event system and taps through it. The platforms add drawing,
-// sound and their own input on top.
+// from the command line; web addresses logged, not opened), the event system over the canvases
+// and taps through it. The platforms add drawing, sound and their own input on top.
 namespace ed {
 
 class Device;

@@ -29,7 +29,7 @@ std::string pngHeader(uint32_t w, uint32_t h) {
   return s + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\x55');
 }
 
-class RendererTest : public PresentationFixture {
+class RendererTest : public DrawnPresentationFixture {
  protected:
   RendererTest() {
     box("ground", {0, 0}, {1280, 720})->getComponent<Image>()->color = {0, 0, 1, 1};

@@ -1,7 +1,7 @@
 #pragma once
-// A world on the headless platform (event system, taps, silent audio, software drawing) with
+// A world on a platform (event system, taps, silent audio; the headless one draws too) with
 // helpers to build little UI trees in code. Positions are canvas space: origin at the centre,
-// y up.
+// y up. PresentationFixture, on the null platform, is for tests that never look at pixels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,19 +11,21 @@
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/null/NullPlatform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace ed::test {
 
-class PresentationFixture : public ::testing::Test {
+template <class OnPlatform>
+class PresentationOn : public ::testing::Test {
  protected:
-  PresentationFixture() : world_(options()) {
+  PresentationOn() : world_(options()) {
     platform_.attach(world_);
     canvas_ = world_.createNode("Canvas");
     canvas_->addComponent<Canvas>();
   }
-  ~PresentationFixture() override { platform_.detach(world_); }
+  ~PresentationOn() override { platform_.detach(world_); }
 
   static WorldOptions options() {
     WorldOptions o;
@@ -51,13 +53,16 @@ class PresentationFixture : public ::testing::Test {
     return ok;
   }
   void frame(int n = 1) {
-    for (int i = 0; i < n; ++i) world_.step(HeadlessPlatform::kFrame);
+    for (int i = 0; i < n; ++i) world_.step(NullPlatform::kFrame);
   }
 
   World world_;
-  HeadlessPlatform platform_;
+  OnPlatform platform_;
   Node* canvas_ = nullptr;
   std::string why_;
 };
+
+using PresentationFixture = PresentationOn<NullPlatform>;
+using DrawnPresentationFixture = PresentationOn<HeadlessPlatform>;
 
 }  // namespace ed::test
