@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/CanvasTargets.h"
-#include "engine/scene/TemplateLoader.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/ui/CanvasTargets.h"
 
 class ContentWorld {
  public:

@@ -10,9 +10,9 @@
 
 #include "engine/core/Json.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/CanvasTargets.h"
 #include "engine/input/PointerTaps.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/ui/CanvasTargets.h"
 #include "game/rooms/baseGuizi.h"
 #include "game/services/audioManager.h"
 #include "tests/game/core/CoreWorld.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/ClassBuilder.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/CanvasTargets.h"
 #include "engine/input/PointerTaps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTargets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectGeometry.h"
