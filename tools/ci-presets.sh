@@ -7,15 +7,9 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 cmake --preset release -DED_WERROR=ON >/dev/null
 cmake --build --preset release -j"$(nproc)"
-# The full proof of every shipped level (the sanitized tests explore a bounded part of each). A
-# fault found fails the run; a level whose proof reaches the bound is inconclusive, said here
-# and not counted as a pass, but it does not stop CI while such levels are being made smaller.
-status=0
-./build/release/eightdoors solve --all --out build/release/solve || status=$?
-case $status in
-  0) ;;
-  3) echo "ci: some levels are inconclusive (their proof reached the bound); see above" ;;
-  *) exit "$status" ;;
-esac
+# The full proof of every shipped level (the sanitized tests explore a bounded part of each).
+# Every level is proved within the bound, so a fault (exit 1) and a level whose proof reaches the
+# bound (inconclusive, exit 3: it has grown past what the solver proves) both fail the run.
+./build/release/eightdoors solve --all --out build/release/solve
 cmake --preset fuzz -DED_WERROR=ON >/dev/null
 tools/fuzz.sh "${ED_CI_FUZZ_SECONDS:-5}"

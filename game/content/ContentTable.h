@@ -4,6 +4,7 @@
 // what it does with a row; returning false from the row function ends the reading, and the
 // rows taken before it stay in the table.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,4 +45,8 @@ class ContentTable {
 
   // The one place that fetches a table's text by resource path.
   static std::optional<std::string> loadResource(std::string_view path);
+
+ private:
+  static std::shared_ptr<const SpreadsheetXml> parse(std::string_view name, std::string_view text);
+  static bool walk(const SpreadsheetXml& sheet, Header header, const TakeRow& takeRow);
 };
