@@ -1,7 +1,12 @@
 // Row layouts, stop tests and duplicate rules of the five tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/content/ContentTable.h"
 #include "game/content/GameTIshi.h"
 #include "game/content/otherInfo.h"
@@ -110,6 +115,31 @@ TEST(TableReading, BrokenInputLeavesTheTableAsItWasAndIsLogged) {
   EXPECT_EQ(table["2"]["USA"], "\xff\xfe bad utf-8");
   EXPECT_TRUE(log.contains("Data/OtherInfo: not a well-formed spreadsheet"));
   EXPECT_TRUE(log.contains("is too large for a table"));
+}
+
+// A table read again after its file changed reads the new rows (parsed sheets are kept for files
+// whose text is the same), also when it changes back.
+TEST(TableReading, AFileReadAgainAfterItChangedGivesItsNewRows) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("ed-tables-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir / "Data");
+  std::string root = ed::Resources::root();
+  ed::Resources::setRoot(dir.string());
+  auto firstCells = [&](const std::string& text) {
+    std::ofstream(dir / "Data" / "T.xml") << text;
+    std::vector<std::string> out;
+    ContentTable::readResource("Data/T", ContentTable::Header::PassOver, [&](const SpreadsheetXml::Row& row) {
+      out.push_back(row.text(0));
+      return true;
+    });
+    return out;
+  };
+  std::string a = sheet({{"h"}, {"one"}, {"two"}}), b = sheet({{"h"}, {"six"}, {"ten"}});
+  EXPECT_EQ(firstCells(a), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(firstCells(b), (std::vector<std::string>{"six", "ten"}));
+  EXPECT_EQ(firstCells(a), (std::vector<std::string>{"one", "two"}));
+  ed::Resources::setRoot(root);
+  fs::remove_all(dir);
 }
 
 }  // namespace
