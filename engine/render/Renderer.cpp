@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -47,10 +48,14 @@ const T* enabled(const Node& n) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontRequest, const std::string& fontFamily)
-    : renderer_(renderer), fonts_(fontRequest, fontFamily), textRenderer_(fonts_), pictures_(renderer) {}
+    : renderer_(renderer), fonts_(fontRequest, fontFamily), textRenderer_(fonts_), pictures_(renderer) {
+  SDL_RendererInfo info;
+  keepsOutput_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
 }
 
 SDL_Rect Renderer::letterbox(int w, int h) {
@@ -60,13 +65,17 @@ SDL_Rect Renderer::letterbox(int w, int h) {
   return {(w - cw) / 2, (h - ch) / 2, cw, ch};
 }
 
-void Renderer::prepare(World& world) { DrawOrder::collect(world, items_); }
-
-uint64_t Renderer::signature() const {
-  Fingerprint f;
-  for (const DrawItem& item : items_) {
+void Renderer::prepare(World& world) {
+  DrawOrder::collect(world, items_);
+  nodes_.resize(items_.size());
+  prints_.resize(items_.size());
+  const Node* previous = nullptr;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& item = items_[i];
     const Node& n = *item.node;
+    Fingerprint f;
     f.add(&n);
+    f.add(previous);  // a node drawn in another order covers or is covered differently
     f.add(item.toCanvas);
     f.add(item.clip);
     f.add(n.rect.size);
@@ -74,29 +83,96 @@ uint64_t Renderer::signature() const {
     for (auto& c : n.components()) {
       if (!c->enabled()) continue;
       if (auto* g = dynamic_cast<const Graphic*>(c.get())) f.add(g->drawnColor());
-      if (auto* i = dynamic_cast<const Image*>(c.get())) f.add(i->pictureKey()), f.add(i->preserveAspect);
+      if (auto* im = dynamic_cast<const Image*>(c.get())) f.add(im->pictureKey()), f.add(im->preserveAspect);
       if (auto* t = dynamic_cast<const Text*>(c.get())) {
         f.add(t->text), f.add(t->fontSize), f.add(t->alignment), f.add(t->wrap), f.add(t->richText);
         f.add(t->lineSpacing), f.add(t->bold), f.add(t->font);
       }
       if (auto* o = dynamic_cast<const Outline*>(c.get())) f.add(o->effectColor), f.add(o->effectDistance);
     }
+    nodes_[i] = previous = &n;
+    prints_[i] = f.value();
   }
+}
+
+uint64_t Renderer::signature() const {
+  Fingerprint f;
+  for (uint64_t p : prints_) f.add(p);
   return f.value();
 }
 
-void Renderer::draw(SDL_Rect viewport) {
+// Frames kept in a texture when the output does not keep them; false when that cannot be had
+// and every frame is drawn whole.
+bool Renderer::targetFrameTexture() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  int tw = -1, th = -1;
+  if (frameTexture_) SDL_QueryTexture(frameTexture_, nullptr, nullptr, &tw, &th);
+  if (tw != w || th != h) {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = SDL_CreateTexture(renderer_, PictureCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    damage_.forget();
+  }
+  if (frameTexture_ && SDL_SetRenderTarget(renderer_, frameTexture_) == 0) return true;
+  damage_.forget();
+  return false;
+}
+
+void Renderer::draw(SDL_Rect viewport, bool whole) {
+  if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget();
   viewport_ = viewport;
   pixelsPerUnit_ = float(viewport.w) / Canvas::kReferenceWidth;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  bool framed = !keepsOutput_ && targetFrameTexture();
   clipping_ = false;
-  currentClip_ = ClipRect{};
+  std::optional<PixelBox> damage;
+  if (damage_.known() && !whole && (keepsOutput_ || framed))
+    damage = damage_.update(nodes_, prints_, [this](size_t i) { return measure(items_[i]); }, bounds_);
+  PixelBox all{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
+  // Past about half the canvas, drawing the damage costs what drawing everything does.
+  if (!damage || damage->area() * 2 > all.area()) drawWhole();
+  else if (!damage->empty()) drawDamaged(damage->intersect(all));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (framed) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+  }
+  endFrame();
+}
+
+void Renderer::drawWhole() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawItem& item : items_) drawItem(item);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  endFrame();
+  drawClip_ = {viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
+  bounds_.assign(items_.size(), {});
+  for (size_t i = 0; i < items_.size(); ++i) {
+    itemBounds_ = {};
+    drawItem(items_[i]);
+    bounds_[i] = itemBounds_;
+  }
+  damage_.drewWhole(nodes_, prints_, bounds_);
+}
+
+// Only the items that reach into the damaged box, clipped to it, over black.
+void Renderer::drawDamaged(const PixelBox& damage) {
+  drawClip_ = damage;
+  SDL_Rect r{damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top};
+  SDL_RenderSetClipRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &r);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (bounds_[i].overlaps(damage)) drawItem(items_[i]);
+}
+
+PixelBox Renderer::measure(const DrawItem& item) {
+  measuring_ = true;
+  itemBounds_ = {};
+  drawItem(item);
+  measuring_ = false;
+  return itemBounds_;
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -105,7 +181,12 @@ void Renderer::drawItem(const DrawItem& item) {
   const Text* text = enabled<Text>(n);
   if (!image && !text) return;
   if (item.clip.empty() || item.toCanvas.determinant() == 0) return;
-  setClip(item.clip);
+  itemClip_ = clipPixels(item.clip);
+  if (!measuring_) {
+    PixelBox clip = itemClip_.intersect(drawClip_);
+    if (clip.empty()) return;
+    setClip(clip);
+  }
   const Outline* outline = enabled<Outline>(n);
   if (image) drawImage(item, *image, outline);
   if (text) drawText(item, *text, outline);
@@ -118,41 +199,66 @@ SDL_FPoint Renderer::toPixels(Vec2 c) const {
 
 // Nothing is drawn outside the canvas: in a window of another shape the bands beside it stay
 // black, whatever waits off screen (parked views, portraits, a bar slid away).
-void Renderer::setClip(const ClipRect& unclipped) {
+PixelBox Renderer::clipPixels(const ClipRect& unclipped) const {
   constexpr ClipRect kCanvas{-Canvas::kReferenceWidth / 2, -Canvas::kReferenceHeight / 2, Canvas::kReferenceWidth / 2,
                              Canvas::kReferenceHeight / 2};
   ClipRect clip = unclipped.intersect(kCanvas);
-  if (clipping_ && std::memcmp(&clip, &currentClip_, sizeof clip) == 0) return;
   SDL_FPoint tl = toPixels({clip.left, clip.top}), br = toPixels({clip.right, clip.bottom});
-  SDL_Rect r{int(std::floor(tl.x)), int(std::floor(tl.y)), 0, 0};
-  r.w = std::max(0, int(std::ceil(br.x)) - r.x);
-  r.h = std::max(0, int(std::ceil(br.y)) - r.y);
+  return {int(std::floor(tl.x)), int(std::floor(tl.y)), int(std::ceil(br.x)), int(std::ceil(br.y))};
+}
+
+void Renderer::setClip(const PixelBox& clip) {
+  if (clipping_ && std::memcmp(&clip, &currentClip_, sizeof clip) == 0) return;
+  SDL_Rect r{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
   SDL_RenderSetClipRect(renderer_, &r);
   currentClip_ = clip;
   clipping_ = true;
 }
 
 // A textured (or, without TEXTURE, plain) quad over LOCAL in the node's space. Unrotated quads
-// take the renderer's fast copy; rotated or skewed ones are drawn as two triangles.
+// and quarter turns take the renderer's fast copy; other rotated or skewed ones are drawn as two
+// triangles.
 void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& m, Color color, const SDL_FRect* uv,
                         bool opaque) {
   if (color.a <= 0) return;
+  SDL_FPoint p[4] = {toPixels(m.apply({local.left, local.bottom})), toPixels(m.apply({local.right, local.bottom})),
+                     toPixels(m.apply({local.right, local.top})), toPixels(m.apply({local.left, local.top}))};
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (const SDL_FPoint& q : p) minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+  // A pixel of margin for the edge pixels a filtered or triangle edge touches.
+  PixelBox covered{int(std::floor(minX)) - 1, int(std::floor(minY)) - 1, int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1};
+  itemBounds_ = itemBounds_.unite(covered.intersect(itemClip_));
+  if (measuring_) return;
   // Opaque pictures are copied, not blended: the software renderer is several times faster so.
   if (texture) SDL_SetTextureBlendMode(texture, opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_FRect whole{0, 0, 1, 1};
   if (!uv) uv = &whole;
   SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-  SDL_FPoint p[4] = {toPixels(m.apply({local.left, local.bottom})), toPixels(m.apply({local.right, local.bottom})),
-                     toPixels(m.apply({local.right, local.top})), toPixels(m.apply({local.left, local.top}))};
-  if (m.b == 0 && m.c == 0) {
-    SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+  // A quarter turn maps the local axes onto the screen's swapped; the rotation's sine and cosine
+  // leave a rounding error where an exact 0 belongs.
+  float along = std::max(std::fabs(m.b), std::fabs(m.c)) * 1e-5f;
+  bool quarterTurn = std::fabs(m.a) <= along && std::fabs(m.d) <= along && m.b != 0 && m.c != 0;
+  if ((m.b == 0 && m.c == 0) || (quarterTurn && texture)) {
+    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
     if (!texture) {
       SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);
       return;
     }
-    int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    int flip = 0;
+    double angle = 0;
+    if (quarterTurn) {
+      // The copy turns the unturned rectangle about its centre, clockwise on screen: local x
+      // (+b upwards on the canvas) ends up pointing up at 270°, down at 90°; local y pointing the
+      // same way round as x would be mirrored, undone by flipping the picture vertically first.
+      angle = m.b > 0 ? 270 : 90;
+      if ((m.b > 0) == (m.c > 0)) flip = SDL_FLIP_VERTICAL;
+      float w = dst.h, h = dst.w;  // the unturned rectangle
+      dst = {dst.x + (dst.w - w) / 2, dst.y + (dst.h - h) / 2, w, h};
+    } else {
+      flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     int tw = 0, th = 0;
@@ -160,7 +266,7 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
     SDL_Rect src{int(std::lround(uv->x * float(tw))), int(std::lround(uv->y * float(th))), int(std::lround(uv->w * float(tw))),
                  int(std::lround(uv->h * float(th)))};
     const SDL_Rect* part = uv == &whole ? nullptr : &src;
-    if (flip) SDL_RenderCopyExF(renderer_, texture, part, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    if (flip || angle != 0) SDL_RenderCopyExF(renderer_, texture, part, &dst, angle, nullptr, SDL_RendererFlip(flip));
     else SDL_RenderCopyF(renderer_, texture, part, &dst);
     return;
   }

@@ -2,7 +2,9 @@
 // Draws the world's canvases with an SDL renderer (the window's GPU or software renderer, or a
 // software renderer on a surface headless): images, texts and outlines in drawing order, clipped
 // by scroll views, into the letterboxed canvas area of the output. Keeps the picture and text
-// caches of that renderer.
+// caches of that renderer. A frame redraws only what changed since the last one (FrameDamage):
+// a software renderer's output keeps the last frame; any other renderer draws into a frame
+// texture of its own that is copied to the output.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/DrawOrder.h"
@@ -42,8 +45,9 @@ class Renderer {
   void prepare(World& world);
   // A fingerprint of what prepare() found: equal fingerprints draw equal frames.
   uint64_t signature() const;
-  // Clears the output to black and draws the prepared frame into VIEWPORT.
-  void draw(SDL_Rect viewport);
+  // Draws the prepared frame into VIEWPORT, the rest of the output black. WHOLE: redraws every
+  // pixel, not only what changed since the last frame (the two draw the same pixels).
+  void draw(SDL_Rect viewport, bool whole = false);
 
   PictureCache& pictures() { return pictures_; }
   FontLibrary& fonts() { return fonts_; }
@@ -57,6 +61,10 @@ class Renderer {
   };
 
   void drawItem(const DrawItem& item);
+  PixelBox measure(const DrawItem& item);
+  void drawWhole();
+  void drawDamaged(const PixelBox& damage);
+  bool targetFrameTexture();
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
   CachedText* textTexture(const Text& text, const LocalRect& box, bool silhouette);
@@ -65,7 +73,8 @@ class Renderer {
   void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color, const SDL_FRect* uv = nullptr,
                 bool opaque = false);
   void drawBitmapText(const DrawItem& item, const Text& text, const Font& font);
-  void setClip(const ClipRect& clip);
+  PixelBox clipPixels(const ClipRect& clip) const;
+  void setClip(const PixelBox& clip);
   SDL_FPoint toPixels(Vec2 canvas) const;
   void endFrame();
 
@@ -77,9 +86,17 @@ class Renderer {
   std::vector<DrawItem> items_;
   SDL_Rect viewport_{0, 0, 1280, 720};
   float pixelsPerUnit_ = 1;
-  ClipRect currentClip_;
+  PixelBox currentClip_;
   bool clipping_ = false;
   uint64_t frame_ = 1;
+  std::vector<const Node*> nodes_;  // of items_, and what each looks like
+  std::vector<uint64_t> prints_;
+  std::vector<PixelBox> bounds_;  // the pixels each item covers
+  FrameDamage damage_;
+  PixelBox itemClip_, itemBounds_, drawClip_;  // of the item being drawn or measured
+  bool measuring_ = false;  // drawing computes itemBounds_ only
+  bool keepsOutput_ = false;  // the output holds the last frame (a software renderer's surface)
+  SDL_Texture* frameTexture_ = nullptr;  // where frames are kept otherwise
 };
 
 }  // namespace ed

@@ -1,5 +1,5 @@
 #pragma once
-// The bytes of a PNG of one colour, for tests that need a real picture file.
+// The bytes of a PNG (of one colour), for tests that need a real picture file.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -7,10 +7,8 @@
 
 namespace ed::test {
 
-// W × H pixels of 0xAARRGGBB.
-inline std::string solidPng(int w, int h, Uint32 argb) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(s, nullptr, argb);
+// The PNG of surface S.
+inline std::string pngOf(SDL_Surface* s) {
   std::string bytes;
   SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
   if (IMG_SavePNG_RW(s, rw, 0) == 0) {
@@ -20,6 +18,14 @@ inline std::string solidPng(int w, int h, Uint32 argb) {
     SDL_RWread(rw, bytes.data(), 1, size_t(size));
   }
   SDL_RWclose(rw);
+  return bytes;
+}
+
+// W × H pixels of 0xAARRGGBB.
+inline std::string solidPng(int w, int h, Uint32 argb) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, argb);
+  std::string bytes = pngOf(s);
   SDL_FreeSurface(s);
   return bytes;
 }

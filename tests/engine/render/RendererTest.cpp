@@ -1,6 +1,7 @@
 // Drawing: broken pictures and texts are survived and drawn as nothing, SVG pictures are drawn
 // from their renderings at the scale they need, scroll views clip, outlines surround, the canvas
-// is letterboxed, texts wrap and align.
+// is letterboxed, texts wrap and align, pictures turned by quarter turns are not mirrored, and a
+// frame that redraws only what changed shows what a whole redraw shows.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -149,6 +150,81 @@ TEST_F(RendererTest, TheBandsOfAWiderWindowShowNothingThatWaitsOffTheCanvas) {
   EXPECT_EQ(pixel(1000, 360), 0x0000FFu);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(wide);
+}
+
+// The left half red, the right half green.
+std::string halvesPng() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, 0xFF00FF00);
+  SDL_Rect left{0, 0, 20, 40};
+  SDL_FillRect(s, &left, 0xFFFF0000);
+  std::string bytes = pngOf(s);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
+TEST_F(RendererTest, TurnedPicturesKeepTheirSides) {
+  assets_.write("pics/halves.png", halvesPng());
+  Image* image = picture("pics/halves", {0, 0}, {40, 40});
+  struct Case {
+    float rotation, scaleX;
+    Vec2 red;  // where the picture's left half lands
+  } cases[] = {{0, 1, {-10, 0}},  {90, 1, {0, -10}},  {180, 1, {10, 0}}, {270, 1, {0, 10}},
+               {-90, 1, {0, 10}}, {90, -1, {0, 10}}, {270, -1, {0, -10}}};
+  for (auto& c : cases) {
+    image->node()->rect.rotation = c.rotation;
+    image->node()->rect.scale = {c.scaleX, 1};
+    EXPECT_EQ(at(c.red), 0xFF0000u) << c.rotation << "° scale " << c.scaleX;
+    EXPECT_EQ(at(c.red * -1), 0x00FF00u) << c.rotation << "° scale " << c.scaleX;
+  }
+}
+
+// Each channel of two frames within TOLERANCE of each other, everywhere.
+int largestDifference(SDL_Surface* a, SDL_Surface* b) {
+  int worst = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      uint32_t p = static_cast<uint32_t*>(a->pixels)[size_t(y) * a->pitch / 4 + size_t(x)];
+      uint32_t q = static_cast<uint32_t*>(b->pixels)[size_t(y) * b->pitch / 4 + size_t(x)];
+      for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+    }
+  return worst;
+}
+
+TEST_F(RendererTest, AFrameThatRedrawsWhatChangedShowsWhatAWholeRedrawShows) {
+  assets_.write("pics/halves.png", halvesPng());
+  picture("pics/halves", {-100, 0}, {500, 300});  // enlarged: filtered
+  picture("pics/halves", {300, 100}, {90, 90})->node()->rect.rotation = 30;
+  box("dim", {0, 0}, {1280, 720})->getComponent<Image>()->color = {0, 0, 0, 0.4f};
+  auto* label = box("label", {0, -200}, {600, 60}, nullptr, false)->addComponent<Text>();
+  label->fontSize = 36;
+  label->text = "A round room";
+  Node* button = picture("pics/halves", {-400, 263}, {120, 80})->node();
+  Node* hidden = picture("pics/halves", {200, -100}, {80, 80})->node();
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(whole);
+  Renderer fresh(sdl);
+  auto sameAsWhole = [&](const char* what) {
+    platform_.drawNow(world_);
+    fresh.prepare(world_);
+    fresh.draw(Renderer::letterbox(whole->w, whole->h), true);
+    SDL_RenderPresent(sdl);
+    EXPECT_EQ(largestDifference(platform_.surface(), whole), 0) << what;
+  };
+  sameAsWhole("the first frame");
+  for (float y : {290.f, 330.f, 359.f}) {  // the video button sliding out over the room
+    button->rect.position.y = y;
+    sameAsWhole("the button moved");
+  }
+  label->text = "A round room under a dome";
+  sameAsWhole("the line typed on");
+  hidden->setActive(false);
+  sameAsWhole("a picture gone");
+  hidden->setActive(true);
+  hidden->setSiblingIndex(0);
+  sameAsWhole("a picture brought back under the others");
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(whole);
 }
 
 TEST(LetterboxTest, CanvasFitsInsideAnyWindow) {
