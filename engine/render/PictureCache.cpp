@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -15,39 +16,30 @@
 namespace ed {
 namespace {
 
-// Painted rooms are usually PNGs without transparency, and rendered SVG rooms cover every
-// pixel: knowing it lets them be copied instead of blended.
-bool fullyOpaque(SDL_Surface* s) {
-  SDL_LockSurface(s);
-  bool opaque = true;
-  Uint32 mask = s->format->Amask;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & mask) != mask) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(s);
-  return opaque;
-}
-
 bool withinCaps(int w, int h) {
   return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
          int64_t(w) * h <= PictureCache::kMaxPixels;
 }
 
+// The workers that decode pictures: a few, leaving a core to drawing and one to the rest.
+int decodingThreads() { return int(std::clamp(std::thread::hardware_concurrency(), 3u, 5u)) - 2; }
+
+// Picture decoding starts SDL_image's readers: started once, before any worker decodes.
+bool startImageReaders() {
+  static bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+  return ready;
+}
+
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes)
+    : renderer_(renderer), budget_(budgetBytes), decoder_((startImageReaders(), decodingThreads())) {
   // Pixel buffers are megabytes each and come and go as rooms are visited: have the allocator
   // map them from the system and give them back when freed, instead of keeping them in a heap
   // that only grows.
   static const bool mapped = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
   (void)mapped;
-  static bool imageReady = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
-  if (!imageReady) Log::error(std::string("pictures: SDL_image does not start: ") + IMG_GetError());
+  if (!startImageReaders()) Log::error(std::string("pictures: SDL_image does not start: ") + IMG_GetError());
 }
 
 PictureCache::~PictureCache() { clear(); }
@@ -56,6 +48,8 @@ void PictureCache::clear() {
   for (auto& [key, p] : pictures_) release(p);
   pictures_.clear();
   bytes_ = 0;
+  decoder_.clear();
+  ahead_.clear();
 }
 
 void PictureCache::release(Picture& p) {
@@ -101,56 +95,64 @@ PictureCache::Source PictureCache::Source::of(const Image& image) {
   return {image.pictureKey(), image.sprite, image.pictureBytes()};
 }
 
-PictureCache::Picture* PictureCache::get(const Source& source, Vec2 drawPixels) {
-  if (source.key.empty()) return nullptr;
-  std::string key = source.key;
-  int scale = 1;
-  if (!source.bytes) {
-    auto known = authored_.find(source.sprite);
-    if (known == authored_.end()) {
-      Authored a;
-      a.svg = Resources::resolve(source.sprite, ResourceKind::Picture, true).value_or("").ends_with(".svg");
-      if (a.svg) a.native = Resources::pictureSize(source.sprite).value_or(Vec2{});
-      known = authored_.emplace(source.sprite, a).first;
-    }
-    if (known->second.svg && known->second.native.x > 0) scale = scaleFor(known->second.native, drawPixels);
-    if (scale == 2) key += "@2x";
+std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, Vec2 drawPixels) {
+  if (source.key.empty()) return std::nullopt;
+  Wanted w{source.key, ""};
+  if (source.bytes) return w;
+  auto known = authored_.find(source.sprite);
+  if (known == authored_.end()) {
+    Authored a;
+    a.svg = Resources::resolve(source.sprite, ResourceKind::Picture, true).value_or("").ends_with(".svg");
+    if (a.svg) a.native = Resources::pictureSize(source.sprite).value_or(Vec2{});
+    known = authored_.emplace(source.sprite, a).first;
   }
-  if (auto it = pictures_.find(key); it != pictures_.end()) {
+  int scale = 1;
+  if (known->second.svg && known->second.native.x > 0) scale = scaleFor(known->second.native, drawPixels);
+  if (scale == 2) w.key += "@2x";
+  if (pictures_.count(w.key) || refused_.count(w.key)) return w;
+  auto found = Resources::pictureFile(source.sprite, scale);
+  if (!found) {  // Resources logged it
+    refused_[w.key] = true;
+    return std::nullopt;
+  }
+  w.file = *found;
+  return w;
+}
+
+PictureCache::Picture* PictureCache::get(const Source& source, Vec2 drawPixels) {
+  auto w = wanted(source, drawPixels);
+  if (!w) return nullptr;
+  if (auto it = pictures_.find(w->key); it != pictures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  if (refused_.count(key)) return nullptr;
-  std::string file;
-  if (!source.bytes) {
-    auto found = Resources::pictureFile(source.sprite, scale);
-    if (!found) {  // Resources logged it
-      refused_[key] = true;
-      return nullptr;
-    }
-    file = *found;
-  }
-  Picture* p = load(key, source, file);
-  if (!p) refused_[key] = true;
+  if (refused_.count(w->key)) return nullptr;
+  Picture* p = load(*w, source);
+  if (!p) refused_[w->key] = true;
   return p;
 }
 
-PictureCache::Picture* PictureCache::load(const std::string& key, const Source& source, const std::string& file) {
-  auto bytes = source.bytes ? std::optional<std::string>(*source.bytes) : Resources::readFile(file);
+void PictureCache::fetch(const Source& source, Vec2 drawPixels) {
+  if (source.bytes) return;  // downloaded pictures are few and small
+  auto w = wanted(source, drawPixels);
+  if (w && !w->file.empty() && !pictures_.count(w->key) && !refused_.count(w->key))
+    decoder_.want(w->key, w->file, source.sprite, PictureDecoder::Urgency::Now);
+}
+
+PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source) {
   std::string name = source.bytes ? "downloaded picture" : source.sprite;
-  if (!bytes) {
-    Log::warning("picture cannot be read: " + name);
-    return nullptr;
-  }
-  SDL_Surface* s = decode(*bytes, name);
+  std::optional<PictureDecoder::Decoded> decoded;
+  if (!source.bytes) decoded = decoder_.take(w.key);
+  if (!decoded) decoded = source.bytes ? PictureDecoder::decodeBytes(*source.bytes, name) : PictureDecoder::decodeFile(w.file, name);
+  SDL_Surface* s = decoded->surface;
   if (!s) return nullptr;
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   Picture p;
   p.width = s->w;
   p.height = s->h;
   p.bytes = size_t(s->w) * size_t(s->h) * 4;
-  p.opaque = fullyOpaque(s);
-  p.file = file;
+  p.opaque = decoded->opaque;
+  p.file = w.file;
   SDL_FreeSurface(s);
   if (!t) {
     Log::warning("picture cannot become a texture: " + name + ": " + SDL_GetError());
@@ -160,7 +162,37 @@ PictureCache::Picture* PictureCache::load(const std::string& key, const Source& 
   p.texture = t;
   p.lastUsed = frame_;
   bytes_ += p.bytes;
-  return &(pictures_[key] = p);
+  return &(pictures_[w.key] = p);
+}
+
+void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
+  ahead_.clear();
+  for (const PictureUse& use : pictures) {
+    Source source = Source::path(use.sprite);
+    std::optional<Vec2> native = Resources::pictureSize(use.sprite);
+    if (!native) continue;
+    Vec2 size = use.size.x > 0 && use.size.y > 0 ? use.size : *native;
+    auto w = wanted(source, size * pixelsPerUnit_);
+    if (!w || w->file.empty()) continue;
+    int scale = w->key.ends_with("@2x") ? 2 : 1;
+    ahead_.push_back({w->key, w->file, use.sprite, size_t(native->x * scale) * size_t(native->y * scale) * 4});
+  }
+  decodeMoreAhead();
+}
+
+// Asks the workers for the first pictures named ahead that are neither drawn nor decoded yet,
+// while the decoded and not yet drawn ones stay within half of the budget. Pictures drawn and
+// let go since are decoded again the same way.
+void PictureCache::decodeMoreAhead() {
+  size_t held = 0;
+  for (const Ahead& a : ahead_) {
+    if (pictures_.count(a.key) || refused_.count(a.key)) continue;
+    if (!decoder_.holds(a.key)) {
+      if (held + a.bytes > budget_ / 2) break;
+      decoder_.want(a.key, a.file, a.sprite, PictureDecoder::Urgency::Ahead);
+    }
+    held += a.bytes;
+  }
 }
 
 // The outline draws the picture's shape in one colour: a white copy that keeps its alpha.
@@ -187,13 +219,16 @@ SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
 
 void PictureCache::endFrame() {
   ++frame_;
-  if (bytes_ <= budget_) return;
+  if (!ahead_.empty()) decodeMoreAhead();
+  // Pictures decoded ahead take their share of the budget first: the textures make room.
+  size_t budget = budget_ - std::min(budget_, decoder_.bytesHeld());
+  if (bytes_ <= budget) return;
   std::vector<std::pair<uint64_t, std::string>> old;
   for (auto& [key, p] : pictures_)
     if (p.lastUsed + 1 < frame_) old.emplace_back(p.lastUsed, key);
   std::sort(old.begin(), old.end());
   for (auto& [used, key] : old) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ <= budget) break;
     Picture& p = pictures_[key];
     bytes_ -= std::min(bytes_, p.bytes);
     release(p);

@@ -5,7 +5,9 @@
 // when it is drawn larger (a dense screen, or a template that enlarges it). Broken, empty or
 // oversized pictures are refused before decoding with one log line each and draw as nothing.
 // Textures not drawn for a while are let go once the cache passes its memory budget, least
-// recently used first.
+// recently used first. Decoding happens on PictureDecoder's workers where it can: the pictures a
+// frame is about to draw all at once, and the pictures the game said players are about to see
+// (decodeAhead) while the ones decoded and not yet drawn fit in half of the budget.
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,12 +17,14 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/resources/PicturesAhead.h"
 
 namespace ed {
 
 class Image;
 
-class PictureCache {
+class PictureCache : public PicturesAhead {
  public:
   static constexpr int kMaxSide = 4096;                  // pixels on either side
   static constexpr int64_t kMaxPixels = 4096LL * 2048;   // about 32 MB decoded
@@ -39,7 +43,7 @@ class PictureCache {
   };
 
   explicit PictureCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudget);
-  ~PictureCache();
+  ~PictureCache() override;
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
@@ -54,6 +58,11 @@ class PictureCache {
 
   // The picture, for drawing DRAWPIXELS large on the output; nullptr: draw nothing.
   Picture* get(const Source& source, Vec2 drawPixels);
+  // Starts decoding the picture get() will be asked for, on a worker, unless it is at hand.
+  void fetch(const Source& source, Vec2 drawPixels);
+  // Pictures named ahead are decoded for drawing at PIXELSPERUNIT output pixels a canvas unit.
+  void decodeAhead(const std::vector<PictureUse>& pictures) override;
+  void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
   SDL_Texture* silhouette(const Source& source, Picture& picture);
   // Decodes PNG or JPEG bytes to a surface in kPixelFormat (the caller frees it); nullptr with a
   // log line when refused. Safe on any thread.
@@ -62,7 +71,8 @@ class PictureCache {
   static int scaleFor(Vec2 native, Vec2 drawPixels);
 
   void endFrame();
-  size_t bytesInUse() const { return bytes_; }
+  // Textures and the pictures decoded ahead and not drawn yet.
+  size_t bytesInUse() const { return bytes_ + decoder_.bytesHeld(); }
   size_t size() const { return pictures_.size(); }
   void clear();
 
@@ -71,8 +81,19 @@ class PictureCache {
     bool svg = false;
     Vec2 native;
   };
-  Picture* load(const std::string& key, const Source& source, const std::string& file);
+  struct Wanted {
+    std::string key;   // the sprite, "@2x" for its larger rendering; the bytes' own key
+    std::string file;  // "" for bytes
+  };
+  // What to load for SOURCE drawn DRAWPIXELS large; nothing when it is refused.
+  std::optional<Wanted> wanted(const Source& source, Vec2 drawPixels);
+  Picture* load(const Wanted& wanted, const Source& source);
   void release(Picture& p);
+  void decodeMoreAhead();
+  struct Ahead {
+    std::string key, file, sprite;
+    size_t bytes;
+  };
 
   SDL_Renderer* renderer_;
   size_t budget_;
@@ -81,6 +102,9 @@ class PictureCache {
   std::unordered_map<std::string, Picture> pictures_;
   std::unordered_map<std::string, bool> refused_;       // keys that failed: not tried again
   std::unordered_map<std::string, Authored> authored_;  // sprite path → what its source is
+  std::vector<Ahead> ahead_;  // decodeAhead's pictures, first ones first
+  float pixelsPerUnit_ = 1;
+  PictureDecoder decoder_;
 };
 
 }  // namespace ed

@@ -122,6 +122,8 @@ void Renderer::draw(SDL_Rect viewport, bool whole) {
   if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget();
   viewport_ = viewport;
   pixelsPerUnit_ = float(viewport.w) / Canvas::kReferenceWidth;
+  pictures_.setPixelsPerUnit(pixelsPerUnit_);
+  fetchPictures();
   bool framed = !keepsOutput_ && targetFrameTexture();
   clipping_ = false;
   std::optional<PixelBox> damage;
@@ -280,6 +282,21 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
+Vec2 Renderer::drawnPixels(const DrawItem& item, const LocalRect& box) const {
+  Vec2 scale = item.toCanvas.axisScale();
+  return {(box.right - box.left) * scale.x * pixelsPerUnit_, (box.top - box.bottom) * scale.y * pixelsPerUnit_};
+}
+
+// The pictures of the frame not decoded yet are decoded side by side on the workers, not one
+// after another as drawing meets them.
+void Renderer::fetchPictures() {
+  for (const DrawItem& item : items_) {
+    const Image* image = enabled<Image>(*item.node);
+    if (!image || image->pictureKey().empty() || item.clip.empty()) continue;
+    pictures_.fetch(PictureCache::Source::of(*image), drawnPixels(item, RectGeometry::localRect(*item.node)));
+  }
+}
+
 void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline* outline) {
   LocalRect box = RectGeometry::localRect(*item.node);
   Color color = image.drawnColor();
@@ -294,10 +311,8 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
     drawQuad(nullptr, box, item.toCanvas, color);
     return;
   }
-  Vec2 scale = item.toCanvas.axisScale();
-  Vec2 drawPixels{(box.right - box.left) * scale.x * pixelsPerUnit_, (box.top - box.bottom) * scale.y * pixelsPerUnit_};
   PictureCache::Source source = PictureCache::Source::of(image);
-  PictureCache::Picture* picture = pictures_.get(source, drawPixels);
+  PictureCache::Picture* picture = pictures_.get(source, drawnPixels(item, box));
   if (!picture) return;
   if (image.preserveAspect && picture->width > 0 && picture->height > 0) {
     float w = box.right - box.left, h = box.top - box.bottom;

@@ -62,6 +62,8 @@ class Renderer {
 
   void drawItem(const DrawItem& item);
   PixelBox measure(const DrawItem& item);
+  void fetchPictures();
+  Vec2 drawnPixels(const DrawItem& item, const LocalRect& box) const;
   void drawWhole();
   void drawDamaged(const PixelBox& damage);
   bool targetFrameTexture();

@@ -8,6 +8,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/PicturesAhead.h"
+#include "engine/resources/TemplatePictures.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogManager.h"
 #include "game/core/SettingManager.h"
@@ -55,6 +57,9 @@ void gameSceneManager::start() {
   startRoutine(playMusicAfterASecond());
   if (GameManager::cur_level != GameManager::kHomeMarker) {
     PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true);
+    // The views the player can open from here on, decoded while the first one is looked at.
+    if (auto* ahead = world().service<ed::PicturesAhead>())
+      ahead->decodeAhead(ed::TemplatePictures::reachable(levelPanelPath(), "scene1"));
     if (!IsFirstInGameScene()) showRewardVideoAtEntry();
     // The home screen holds the game manager's banner lock; a level is where the banner shows.
     if (GameManager* gm = GameManager::GetInstance()) gm->ShowBanner();

@@ -47,7 +47,13 @@ bool HeadlessPlatform::attach(World& world) {
   NullPlatform::attach(world);
   if (sdlRenderer_ && !renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
   if (renderer_) world.setService<ScreenshotService>(std::make_shared<SurfaceScreenshots>(*this, world));
+  if (renderer_) world.setService<PicturesAhead>(std::shared_ptr<PicturesAhead>(&renderer_->pictures(), [](PicturesAhead*) {}));
   return true;
+}
+
+void HeadlessPlatform::detach(World& world) {
+  world.setService<PicturesAhead>(nullptr);
+  NullPlatform::detach(world);
 }
 
 void HeadlessPlatform::present(World& world) {

@@ -23,6 +23,7 @@ class HeadlessPlatform : public NullPlatform {
   ~HeadlessPlatform() override;
 
   bool attach(World& world) override;
+  void detach(World& world) override;
   // Scripted runs draw only when a screenshot asks; free runs (--frames) draw every frame.
   void present(World& world) override;
 

@@ -97,6 +97,7 @@ bool SdlPlatform::attach(World& world) {
   else world.setService<AudioService>(std::make_shared<NullAudio>(world));
   if (!renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
   world.setService<ScreenshotService>(std::make_shared<WindowScreenshots>(*this, world));
+  world.setService<PicturesAhead>(std::shared_ptr<PicturesAhead>(&renderer_->pictures(), [](PicturesAhead*) {}));
   updateMapping(world);
   mustDraw_ = true;
   return true;
@@ -104,6 +105,7 @@ bool SdlPlatform::attach(World& world) {
 
 void SdlPlatform::detach(World& world) {
   if (audio_ && audio_->usable()) Mix_HaltChannel(-1);
+  world.setService<PicturesAhead>(nullptr);
   WorldServices::remove(world);
 }
 

@@ -1,0 +1,144 @@
+#include "engine/render/PictureDecoder.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/PictureCache.h"
+#include "engine/resources/Resources.h"
+
+namespace ed {
+namespace {
+
+// Painted rooms are usually PNGs without transparency, and rendered SVG rooms cover every
+// pixel: knowing it lets them be copied instead of blended.
+bool fullyOpaque(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  bool opaque = true;
+  Uint32 mask = s->format->Amask;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
+size_t pixelBytes(const PictureDecoder::Decoded& d) { return d.surface ? size_t(d.surface->h) * size_t(d.surface->pitch) : 0; }
+
+}  // namespace
+
+PictureDecoder::PictureDecoder(int threads) {
+  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_) t.join();
+  clear();
+}
+
+PictureDecoder::Decoded PictureDecoder::decodeBytes(const std::string& bytes, const std::string& name) {
+  Decoded d;
+  d.surface = PictureCache::decode(bytes, name);
+  if (d.surface) d.opaque = fullyOpaque(d.surface);
+  return d;
+}
+
+PictureDecoder::Decoded PictureDecoder::decodeFile(const std::string& file, const std::string& name) {
+  auto bytes = Resources::readFile(file);
+  if (!bytes) {
+    Log::warning("picture cannot be read: " + name);
+    return {};
+  }
+  return decodeBytes(*bytes, name);
+}
+
+void PictureDecoder::want(const std::string& key, const std::string& file, const std::string& name, Urgency urgency) {
+  {
+    std::lock_guard lock(mutex_);
+    if (done_.count(key) || decoding_.count(key)) return;
+    for (auto it = queue_.begin(); it != queue_.end(); ++it)
+      if (it->key == key) {
+        if (urgency == Urgency::Ahead) return;
+        queue_.erase(it);
+        break;
+      }
+    if (urgency == Urgency::Now) queue_.push_front({key, file, name});
+    else queue_.push_back({key, file, name});
+  }
+  wake_.notify_one();
+}
+
+std::optional<PictureDecoder::Decoded> PictureDecoder::take(const std::string& key) {
+  std::unique_lock lock(mutex_);
+  for (auto it = queue_.begin(); it != queue_.end(); ++it)
+    if (it->key == key) {
+      queue_.erase(it);
+      return std::nullopt;
+    }
+  finished_.wait(lock, [&] { return !decoding_.count(key); });
+  auto it = done_.find(key);
+  if (it == done_.end()) return std::nullopt;
+  Decoded d = it->second;
+  done_.erase(it);
+  bytesHeld_ -= pixelBytes(d);
+  return d;
+}
+
+bool PictureDecoder::holds(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  if (done_.count(key) || decoding_.count(key)) return true;
+  for (const Job& j : queue_)
+    if (j.key == key) return true;
+  return false;
+}
+
+size_t PictureDecoder::bytesHeld() const {
+  std::lock_guard lock(mutex_);
+  return bytesHeld_;
+}
+
+void PictureDecoder::drop(Decoded& d) {
+  if (d.surface) SDL_FreeSurface(d.surface);
+  d.surface = nullptr;
+}
+
+void PictureDecoder::clear() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
+  for (auto& [key, d] : done_) drop(d);
+  done_.clear();
+  bytesHeld_ = 0;
+  ++generation_;
+}
+
+void PictureDecoder::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    decoding_.insert(job.key);
+    uint64_t generation = generation_;
+    lock.unlock();
+    Decoded d = decodeFile(job.file, job.name);
+    lock.lock();
+    decoding_.erase(job.key);
+    if (generation == generation_) {
+      bytesHeld_ += pixelBytes(d);
+      done_[job.key] = d;
+    } else {
+      drop(d);
+    }
+    finished_.notify_all();
+  }
+}
+
+}  // namespace ed

@@ -1,0 +1,71 @@
+#pragma once
+// Picture files decoded on worker threads, into surfaces in the pixel format drawing uses: the
+// pictures a frame is about to draw (all of them at once, instead of one after another), and the
+// pictures of the views a player may open next, decoded ahead while the game waits for taps. Only
+// the thread that draws makes textures of them. The drawing thread never waits for a picture it
+// could decode itself: one still queued is taken back and decoded there; it waits only for one a
+// worker is already decoding, which is never decoded twice.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace ed {
+
+class PictureDecoder {
+ public:
+  struct Decoded {
+    SDL_Surface* surface = nullptr;  // nullptr: refused (logged), draw nothing
+    bool opaque = false;
+  };
+  enum class Urgency { Now, Ahead };
+
+  explicit PictureDecoder(int threads);
+  ~PictureDecoder();
+  PictureDecoder(const PictureDecoder&) = delete;
+  PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+  // Reads and decodes FILE under KEY on a worker: NOW before anything asked AHEAD. A key already
+  // queued, being decoded or decoded is left as it is (a NOW one moves to the front).
+  void want(const std::string& key, const std::string& file, const std::string& name, Urgency urgency);
+  // KEY's picture when a worker decoded it or is decoding it (then waits for that one); nothing
+  // when it was only queued (now taken off the queue) or never asked for: the caller decodes it.
+  std::optional<Decoded> take(const std::string& key);
+  // Asked for and not taken yet: queued, being decoded or decoded.
+  bool holds(const std::string& key) const;
+  // Pixel bytes of the pictures decoded and not taken yet.
+  size_t bytesHeld() const;
+  // Drops every queued and decoded picture; those being decoded are dropped when done.
+  void clear();
+
+  // Decodes where the caller is (any thread); NAME is logged when refused.
+  static Decoded decodeBytes(const std::string& bytes, const std::string& name);
+  static Decoded decodeFile(const std::string& file, const std::string& name);
+
+ private:
+  struct Job {
+    std::string key, file, name;
+  };
+  void work();
+  void drop(Decoded& d);
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::deque<Job> queue_;
+  std::unordered_set<std::string> decoding_;
+  std::unordered_map<std::string, Decoded> done_;
+  size_t bytesHeld_ = 0;
+  uint64_t generation_ = 0;  // clear() counts up: pictures begun before it are not kept
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace ed

@@ -1,0 +1,88 @@
+// Pictures decoded on the workers: taken back by the drawing thread, decoded ahead only while
+// they fit in half of the picture budget, and refused pictures reported once.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/PictureDecoder.h"
+#include "tests/support/SolidPng.h"
+#include "tests/support/TempAssets.h"
+
+namespace ed::test {
+namespace {
+
+constexpr size_t kPictureBytes = 64 * 64 * 4;
+
+// Waits (a few seconds at most) until HELD reads N bytes.
+template <class Held>
+bool settlesAt(Held held, size_t n) {
+  for (int i = 0; i < 500 && held() != n; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return held() == n;
+}
+
+TEST(PictureDecoder, TakesBackWhatWorkersDecodedAndLeavesTheRestToTheCaller) {
+  TempAssets assets;
+  assets.write("a.png", solidPng(64, 64, 0xFF112233));
+  assets.write("b.png", solidPng(64, 64, 0x80112233));
+  assets.write("broken.png", "not a picture");
+  LogCapture log;
+  PictureDecoder decoder(2);
+  for (const char* name : {"a", "b", "broken"})
+    decoder.want(name, assets.path() + "/" + name + ".png", name, PictureDecoder::Urgency::Ahead);
+  ASSERT_TRUE(settlesAt([&] { return decoder.bytesHeld(); }, 2 * kPictureBytes));
+  auto a = decoder.take("a"), b = decoder.take("b"), broken = decoder.take("broken");
+  ASSERT_TRUE(a && a->surface && b && b->surface);
+  EXPECT_EQ(a->surface->format->format, PictureCache::kPixelFormat);
+  EXPECT_TRUE(a->opaque);
+  EXPECT_FALSE(b->opaque);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->surface, nullptr) << "refused on the worker: not for the caller to decode again";
+  EXPECT_EQ(log.count("picture is not a readable PNG or JPEG: broken"), 1);
+  EXPECT_EQ(decoder.bytesHeld(), 0u);
+  EXPECT_FALSE(decoder.take("a")) << "taken once";
+  EXPECT_FALSE(decoder.take("never asked for"));
+  SDL_FreeSurface(a->surface);
+  SDL_FreeSurface(b->surface);
+}
+
+TEST(PictureDecoder, APictureStillQueuedIsTakenOffTheQueueForTheCallerToDecode) {
+  TempAssets assets;
+  assets.write("a.png", solidPng(64, 64, 0xFF112233));
+  PictureDecoder decoder(0);  // no worker: everything stays queued
+  decoder.want("a", assets.path() + "/a.png", "a", PictureDecoder::Urgency::Now);
+  EXPECT_TRUE(decoder.holds("a"));
+  EXPECT_FALSE(decoder.take("a")) << "no wait for a worker that has not begun";
+  EXPECT_FALSE(decoder.holds("a"));
+}
+
+TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndMoreAsTheyAreDrawn) {
+  TempAssets assets;
+  std::vector<PictureUse> pictures;
+  for (const char* name : {"one", "two", "three", "four", "five"}) {
+    assets.write(std::string("pics/") + name + ".png", solidPng(64, 64, 0xFF445566));
+    pictures.push_back({std::string("pics/") + name, {}});
+  }
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, PictureCache::kPixelFormat);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  {
+    PictureCache cache(renderer, 6 * kPictureBytes);
+    cache.decodeAhead(pictures);
+    ASSERT_TRUE(settlesAt([&] { return cache.bytesInUse(); }, 3 * kPictureBytes)) << "three fit in half the budget";
+    ASSERT_NE(cache.get(PictureCache::Source::path("pics/one"), {64, 64}), nullptr);
+    cache.endFrame();  // one is drawn now: room for the fourth
+    EXPECT_TRUE(settlesAt([&] { return cache.bytesInUse(); }, 4 * kPictureBytes));
+    for (const char* name : {"two", "three", "four"}) EXPECT_NE(cache.get(PictureCache::Source::path(std::string("pics/") + name), {64, 64}), nullptr);
+    cache.endFrame();
+    EXPECT_TRUE(settlesAt([&] { return cache.bytesInUse(); }, 5 * kPictureBytes)) << "and the fifth";
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace ed::test
