@@ -1,13 +1,16 @@
 // Every frame of the level walkthroughs, drawn: each tests/scenarios/level*.script is played by
 // `eightdoors --headless --frame-times FILE`, which draws every frame (not only screenshots) and
 // writes the wall time of each frame (input, update and drawing) with the scene it ran in.
-// Reported per level over the repetitions: the median frame, the 99th percentile, and the worst
-// frame after the level's first one (which builds the level and may take longer).
-// Goals: no frame above 16.7 ms after the level's first frame; median drawn frame ≤ 1.5 ms.
+// Reported per level over the repetitions: the median frame, the 99th percentile, the worst
+// frame after the level's first one (which builds the level and may take longer), and the
+// program's peak resident memory.
+// Goals: no frame above 16.7 ms after the level's first frame; median drawn frame ≤ 1.5 ms;
+// peak RSS ≤ 120 MB.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +34,12 @@ struct FrameTime {
   std::string scene;
 };
 
-std::vector<FrameTime> play(const fs::path& script) {
+struct Run {
+  std::vector<FrameTime> frames;
+  double peakMb = 0;
+};
+
+Run play(const fs::path& script) {
   fs::path times = fs::temp_directory_path() / ("ed-frame-times-" + std::to_string(getpid()) + ".txt");
   std::string program = (here() / "eightdoors").string(), file = times.string(), scriptFile = script.string();
   const char* argv[] = {program.c_str(), "--headless", "--fresh-data", "--ad-fill", "0", "--frame-times",
@@ -41,15 +49,17 @@ std::vector<FrameTime> play(const fs::path& script) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  std::vector<FrameTime> frames;
+  Run run;
   int status = 1;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) == 0) waitpid(pid, &status, 0);
+  struct rusage usage {};
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) == 0) wait4(pid, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
   std::ifstream in(times);
-  for (FrameTime f; in >> f.ms && std::getline(in >> std::ws, f.scene);) frames.push_back(f);
+  for (FrameTime f; in >> f.ms && std::getline(in >> std::ws, f.scene);) run.frames.push_back(f);
   fs::remove(times);
-  if (status != 0) frames.clear();
-  return frames;
+  if (status != 0) run.frames.clear();
+  run.peakMb = double(usage.ru_maxrss) / 1024;
+  return run;
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -60,7 +70,8 @@ double percentile(std::vector<double> v, double p) {
 
 void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
   for (auto _ : state) {
-    std::vector<FrameTime> frames = play(script);
+    Run run = play(script);
+    const std::vector<FrameTime>& frames = run.frames;
     if (frames.empty()) {
       state.SkipWithError(("the walkthrough failed: " + script.string()).c_str());
       break;
@@ -80,6 +91,7 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
     state.counters["median_ms"] = percentile(all, 0.5);
     state.counters["p99_ms"] = percentile(all, 0.99);
     state.counters["worst_in_level_ms"] = levelStarted ? worstInLevel : 0;
+    state.counters["peak_rss_MB"] = run.peakMb;
   }
 }
 

@@ -16,6 +16,8 @@
 namespace ed {
 namespace {
 
+constexpr uint64_t kKeepFrames = 30;  // half a second
+
 bool withinCaps(int w, int h) {
   return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
          int64_t(w) * h <= PictureCache::kMaxPixels;
@@ -180,18 +182,21 @@ void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
   decodeMoreAhead();
 }
 
-// Asks the workers for the first pictures named ahead that are neither drawn nor decoded yet,
-// while the decoded and not yet drawn ones stay within half of the budget. Pictures drawn and
-// let go since are decoded again the same way.
+// The pictures named ahead that are not drawn yet, as many of the first ones as fit in half of
+// the budget, are the ones the workers decode and keep; any later one they hold is let go, so a
+// picture near the front that was drawn and let go since comes back before those further on.
 void PictureCache::decodeMoreAhead() {
-  size_t held = 0;
+  size_t planned = 0;
+  bool full = false;
   for (const Ahead& a : ahead_) {
     if (pictures_.count(a.key) || refused_.count(a.key)) continue;
-    if (!decoder_.holds(a.key)) {
-      if (held + a.bytes > budget_ / 2) break;
-      decoder_.want(a.key, a.file, a.sprite, PictureDecoder::Urgency::Ahead);
+    full = full || planned + a.bytes > budget_ / 2;
+    if (full) {
+      decoder_.drop(a.key);
+      continue;
     }
-    held += a.bytes;
+    planned += a.bytes;
+    decoder_.want(a.key, a.file, a.sprite, PictureDecoder::Urgency::Ahead);
   }
 }
 
@@ -220,12 +225,14 @@ SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
 void PictureCache::endFrame() {
   ++frame_;
   if (!ahead_.empty()) decodeMoreAhead();
-  // Pictures decoded ahead take their share of the budget first: the textures make room.
+  // Pictures decoded ahead take their share of the budget first: the textures make room. Those
+  // drawn in the last moment stay, whatever the budget: a picture shown every few frames is not
+  // decoded again each time.
   size_t budget = budget_ - std::min(budget_, decoder_.bytesHeld());
   if (bytes_ <= budget) return;
   std::vector<std::pair<uint64_t, std::string>> old;
   for (auto& [key, p] : pictures_)
-    if (p.lastUsed + 1 < frame_) old.emplace_back(p.lastUsed, key);
+    if (p.lastUsed + kKeepFrames < frame_) old.emplace_back(p.lastUsed, key);
   std::sort(old.begin(), old.end());
   for (auto& [used, key] : old) {
     if (bytes_ <= budget) break;

@@ -104,15 +104,29 @@ size_t PictureDecoder::bytesHeld() const {
   return bytesHeld_;
 }
 
-void PictureDecoder::drop(Decoded& d) {
+void PictureDecoder::release(Decoded& d) {
   if (d.surface) SDL_FreeSurface(d.surface);
   d.surface = nullptr;
+}
+
+void PictureDecoder::drop(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  for (auto it = queue_.begin(); it != queue_.end(); ++it)
+    if (it->key == key) {
+      queue_.erase(it);
+      return;
+    }
+  if (auto it = done_.find(key); it != done_.end()) {
+    bytesHeld_ -= pixelBytes(it->second);
+    release(it->second);
+    done_.erase(it);
+  }
 }
 
 void PictureDecoder::clear() {
   std::lock_guard lock(mutex_);
   queue_.clear();
-  for (auto& [key, d] : done_) drop(d);
+  for (auto& [key, d] : done_) release(d);
   done_.clear();
   bytesHeld_ = 0;
   ++generation_;
@@ -135,7 +149,7 @@ void PictureDecoder::work() {
       bytesHeld_ += pixelBytes(d);
       done_[job.key] = d;
     } else {
-      drop(d);
+      release(d);
     }
     finished_.notify_all();
   }

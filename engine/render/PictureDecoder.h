@@ -41,6 +41,8 @@ class PictureDecoder {
   std::optional<Decoded> take(const std::string& key);
   // Asked for and not taken yet: queued, being decoded or decoded.
   bool holds(const std::string& key) const;
+  // Lets KEY go if it is queued or decoded (one being decoded is kept).
+  void drop(const std::string& key);
   // Pixel bytes of the pictures decoded and not taken yet.
   size_t bytesHeld() const;
   // Drops every queued and decoded picture; those being decoded are dropped when done.
@@ -55,7 +57,7 @@ class PictureDecoder {
     std::string key, file, name;
   };
   void work();
-  void drop(Decoded& d);
+  static void release(Decoded& d);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;

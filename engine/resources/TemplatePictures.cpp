@@ -70,7 +70,8 @@ TemplatePictures::Found TemplatePictures::of(const std::string& templatePath) {
   return walk.found;
 }
 
-std::vector<PictureUse> TemplatePictures::reachable(const std::string& folder, const std::string& first) {
+std::vector<PictureUse> TemplatePictures::reachable(const std::string& folder, const std::string& first,
+                                                    const std::vector<std::string>& next) {
   std::vector<PictureUse> pictures;
   std::unordered_set<std::string> seenPictures, seenViews{first};
   std::deque<std::string> views{first};
@@ -81,8 +82,14 @@ std::vector<PictureUse> TemplatePictures::reachable(const std::string& folder, c
     for (std::string& panel : found.panels)
       if (seenViews.insert(panel).second && Resources::exists(folder + panel, ResourceKind::Template)) views.push_back(panel);
   };
+  bool firstTaken = false;
   while (!views.empty()) {
     std::string view = views.front();
+    if (!firstTaken) {
+      firstTaken = true;
+      for (const std::string& v : next)
+        if (seenViews.insert(v).second && Resources::exists(folder + v, ResourceKind::Template)) views.push_back(v);
+    }
     views.pop_front();
     take(view);
   }

@@ -15,8 +15,10 @@ class TemplatePictures {
  public:
   // The pictures of template FOLDER + FIRST and of every view reachable from it through panel
   // fields (templates FOLDER + value), each picture once, in the order the views are reached;
-  // then those of the folder's other templates, by name.
-  static std::vector<PictureUse> reachable(const std::string& folder, const std::string& first);
+  // then those of the folder's other templates, by name. NEXT: views the first one also leads
+  // to (those its code opens), reached right after it.
+  static std::vector<PictureUse> reachable(const std::string& folder, const std::string& first,
+                                           const std::vector<std::string>& next = {});
   // The pictures of one template and the panels it names.
   struct Found {
     std::vector<PictureUse> pictures;

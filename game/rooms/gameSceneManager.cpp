@@ -16,6 +16,7 @@
 #include "game/monetization/ADManager.h"
 #include "game/monetization/AdvertisementManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
+#include "game/rooms/scenePanel_common.h"
 #include "game/rooms/uiManager.h"
 #include "game/services/PanelManager.h"
 #include "game/services/audioManager.h"
@@ -56,16 +57,22 @@ void gameSceneManager::awake() { instance = this; }
 void gameSceneManager::start() {
   startRoutine(playMusicAfterASecond());
   if (GameManager::cur_level != GameManager::kHomeMarker) {
-    PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true);
-    // The views the player can open from here on, decoded while the first one is looked at.
-    if (auto* ahead = world().service<ed::PicturesAhead>())
-      ahead->decodeAhead(ed::TemplatePictures::reachable(levelPanelPath(), "scene1"));
+    decodeAheadFrom(PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true));
     if (!IsFirstInGameScene()) showRewardVideoAtEntry();
     // The home screen holds the game manager's banner lock; a level is where the banner shows.
     if (GameManager* gm = GameManager::GetInstance()) gm->ShowBanner();
   }
   invoke("timer", float(showAdTime));
   watchIdlePointer();
+}
+
+// While a view is looked at, the pictures of those it leads to are decoded, so opening one does
+// not wait for them.
+void gameSceneManager::decodeAheadFrom(Node* view) {
+  auto* ahead = world().service<ed::PicturesAhead>();
+  if (!ahead || !view) return;
+  auto* scene = view->getComponent<scenePanel_common>();
+  ahead->decodeAhead(ed::TemplatePictures::reachable(levelPanelPath(), view->name(), scene ? scene->targets() : std::vector<std::string>{}));
 }
 
 ed::Routine gameSceneManager::playMusicAfterASecond() {
@@ -90,7 +97,9 @@ Node* gameSceneManager::showPanel(const std::string& panelName, bool heidLastPan
   Log::info("scene/" + panelName);
   countOpeningForAdverts();
   scheduleHintReminder();
-  return PanelManager::GetInstance()->Load(levelPanelPath(), panelName, heidLastPanel);
+  Node* panel = PanelManager::GetInstance()->Load(levelPanelPath(), panelName, heidLastPanel);
+  decodeAheadFrom(panel);
+  return panel;
 }
 
 void gameSceneManager::lastPanel(bool dele) { PanelManager::GetInstance()->lastPanel(dele); }

@@ -63,6 +63,8 @@ class gameSceneManager : public ed::Component {
 
  private:
   ed::Routine playMusicAfterASecond();
+  // The pictures of the views a player can open from VIEW on, nearest first, decoded ahead.
+  void decodeAheadFrom(ed::Node* view);
   void countOpeningForAdverts();
   void scheduleHintReminder();
   void onHintReminderDue(int id);

@@ -140,11 +140,21 @@ void scenePanel_common::findNodes() {
   for (int n = 1; n <= kGroupCount; ++n) placementGroup(n) = childNamed(node(), "sceneOBJ" + std::to_string(n));
 }
 
+// Hotspot N's view: the one it names, or by the s<scene>_guizi<n> convention (7 to 9 have none).
+std::string scenePanel_common::targetOf(int n) {
+  if (!targetName(n).empty() || (n >= 7 && n <= 9)) return targetName(n);
+  return "s" + std::to_string(Cur_scene) + "_guizi" + std::to_string(n);
+}
+
+std::vector<std::string> scenePanel_common::targets() {
+  std::vector<std::string> views;
+  for (int n = 1; n <= 20; ++n)
+    if (std::string view = targetOf(n); !view.empty()) views.push_back(view);
+  return views;
+}
+
 void scenePanel_common::defaultTargetNames() {
-  for (int n = 1; n <= 20; ++n) {
-    if (n >= 7 && n <= 9) continue;
-    if (targetName(n).empty()) targetName(n) = "s" + std::to_string(Cur_scene) + "_guizi" + std::to_string(n);
-  }
+  for (int n = 1; n <= 20; ++n) targetName(n) = targetOf(n);
 }
 
 void scenePanel_common::bindHotspots() {

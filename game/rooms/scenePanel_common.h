@@ -9,6 +9,7 @@
 // absent.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -21,6 +22,8 @@ class scenePanel_common : public ed::Component {
  public:
   using EventHandler = GameEvent<bool>;
   static void describe(ed::ClassBuilder<scenePanel_common>& c);
+  // The views the hotspots open (named, or by the s<scene>_guizi<n> convention).
+  std::vector<std::string> targets();
 
   int Cur_scene = 0;  // the panel's scene number within the level
   ed::Ref<ed::Node> btn_1, btn_2, btn_3, btn_4, btn_5, btn_6, btn_7, btn_8, btn_9, btn_10, btn_11,
@@ -122,6 +125,7 @@ class scenePanel_common : public ed::Component {
  private:
   ed::Ref<ed::Node>& hotspot(int n);
   std::string& targetName(int n);
+  std::string targetOf(int n);
   bool* completionFlag(int n);
   EventHandler* completionEvent(int n);
   ed::Ref<ed::Node>& placementGroup(int n);
