@@ -1,6 +1,7 @@
 // Whole-process measurement: CPU used by the game's window at rest, under Xvfb, over 10 seconds,
 // in percent of one core: the gallery once its star has stopped turning, and a level's first room
-// with its in-level bar (where the video button slides in and out). Goal: ≤ 3 %. Also reports
+// with its in-level bar (where the video button slides in and out), its opening conversation
+// already heard. Goal: ≤ 3 %. Also reports
 // the window process's peak resident memory. Needs Xvfb.
 #include <benchmark/benchmark.h>
 
@@ -87,9 +88,20 @@ void idleWindow(benchmark::State& state, std::vector<std::string> args, int warm
 }
 // Start-up and the star's two-second turn, then rest.
 void BM_IdleWindow(benchmark::State& state) { idleWindow(state, {"--scene", "gallery", "--fresh-data"}, 4); }
-// Start-up, the loading scene's second and the room's opening, then the room as a player leaves it.
+// Start-up, the loading scene's second and the room's opening, then the room as a player leaves
+// it: a player who has heard level 1's opening conversation (saved by a headless run first into
+// the data folder the window then starts with), so only the video button comes and goes.
 void BM_IdleLevelRoom(benchmark::State& state) {
-  idleWindow(state, {"--scene", "gameScene", "--fresh-data", "--ad-fill", "0"}, 6);
+  std::string dir = (fs::temp_directory_path() / ("ed-idle-room-" + std::to_string(getpid()))).string();
+  std::string script = dir + ".script";
+  std::ofstream(script) << "set-pref level1_1 1\n";
+  std::string game = (fs::read_symlink("/proc/self/exe").parent_path() / "eightdoors").string();
+  pid_t prepare = spawn({game, "--headless", "--fresh-data", "--data-dir", dir, "--script", script});
+  if (prepare > 0) waitpid(prepare, nullptr, 0);
+  idleWindow(state, {"--scene", "gameScene", "--data-dir", dir, "--ad-fill", "0"}, 6);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::remove(script, ec);
 }
 BENCHMARK(BM_IdleWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleLevelRoom)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
