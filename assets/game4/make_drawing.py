@@ -144,6 +144,29 @@ def pinned(body):
     write("game4/scene1_drawing", 168, 168, b, note="The grandchild's drawing, framed over the kitchen table.")
 
 
+def closeup(body):
+    """The drawing seen from near: pinned in its frame on the plaster under the lamp."""
+    defs = "<defs>%s%s%s</defs>" % (
+        lin("plaster", [(0, "#8a7458"), (1, "#5a4a38")]),
+        lin("frame", [(0, "#b08048"), (1, "#6a4420")], 0, 0, 1, 1),
+        '<radialGradient id="lamp" cx="640" cy="40" r="720" gradientUnits="userSpaceOnUse">'
+        '<stop offset="0" stop-color="#ffe2a0" stop-opacity="0.35"/><stop offset="0.7" stop-color="#ffd080" stop-opacity="0.05"/>'
+        '<stop offset="1" stop-color="#ffd080" stop-opacity="0"/></radialGradient>')
+    b = defs + '<rect width="1280" height="720" fill="url(#plaster)"/>'
+    # a crack or two in the old plaster
+    b += '<path d="M1040 0 L1020 60 L1034 110 L1010 170" fill="none" stroke="#4a3a2a" stroke-width="2" opacity="0.6"/>'
+    b += '<path d="M160 520 L190 560 L176 610" fill="none" stroke="#4a3a2a" stroke-width="2" opacity="0.5"/>'
+    s = 540.0 / W
+    b += '<rect x="368" y="76" width="580" height="580" rx="4" fill="#000" opacity="0.35"/>'
+    b += '<rect x="350" y="62" width="580" height="580" rx="4" fill="url(#frame)" stroke="#3a2410" stroke-width="3"/>'
+    b += '<rect x="366" y="78" width="548" height="548" fill="#3a2410"/>'
+    b += '<g transform="translate(370 82) scale(%g)">%s</g>' % (s, body)
+    b += '<path d="M370 82 L910 82 L910 622 L370 622 Z" fill="none" stroke="#2a1808" stroke-width="2"/>'
+    b += '<rect width="1280" height="720" fill="url(#lamp)"/>'
+    write("game4/s1_guizi4_bg", 1280, 720, b,
+          note="Close-up of the drawing over the kitchen table: the grandchild and grandfather picking strawberries.")
+
+
 def shelf():
     """The pantry shelf's close-up: the back board of sixteen painted blocks between the jars."""
     defs = "<defs>%s%s%s%s</defs>" % (
@@ -224,6 +247,7 @@ def main():
     body = drawing()
     pieces(body)
     pinned(body)
+    closeup(body)
     shelf()
     back_open()
     hint(body)
