@@ -52,6 +52,7 @@ void PictureCache::clear() {
   bytes_ = 0;
   decoder_.clear();
   ahead_.clear();
+  aheadKnown_.clear();
 }
 
 void PictureCache::release(Picture& p) {
@@ -167,17 +168,25 @@ PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source)
   return &(pictures_[w.key] = p);
 }
 
+std::optional<PictureCache::Ahead> PictureCache::aheadOf(const PictureUse& use) {
+  std::optional<Vec2> native = Resources::pictureSize(use.sprite);
+  if (!native) return std::nullopt;
+  Vec2 size = use.size.x > 0 && use.size.y > 0 ? use.size : *native;
+  auto w = wanted(Source::path(use.sprite), size * pixelsPerUnit_);
+  if (!w || w->file.empty()) return std::nullopt;
+  int scale = w->key.ends_with("@2x") ? 2 : 1;
+  return Ahead{w->key, w->file, use.sprite, size_t(native->x * scale) * size_t(native->y * scale) * 4};
+}
+
 void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
   ahead_.clear();
   for (const PictureUse& use : pictures) {
-    Source source = Source::path(use.sprite);
-    std::optional<Vec2> native = Resources::pictureSize(use.sprite);
-    if (!native) continue;
-    Vec2 size = use.size.x > 0 && use.size.y > 0 ? use.size : *native;
-    auto w = wanted(source, size * pixelsPerUnit_);
-    if (!w || w->file.empty()) continue;
-    int scale = w->key.ends_with("@2x") ? 2 : 1;
-    ahead_.push_back({w->key, w->file, use.sprite, size_t(native->x * scale) * size_t(native->y * scale) * 4});
+    // Found once per picture, size and output: a view opened asks again for much the same list.
+    std::string asked = use.sprite + '|' + std::to_string(use.size.x) + 'x' + std::to_string(use.size.y) + '@' +
+                        std::to_string(pixelsPerUnit_);
+    auto known = aheadKnown_.find(asked);
+    if (known == aheadKnown_.end()) known = aheadKnown_.emplace(asked, aheadOf(use)).first;
+    if (known->second) ahead_.push_back(*known->second);
   }
   decodeMoreAhead();
 }

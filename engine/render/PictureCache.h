@@ -102,7 +102,9 @@ class PictureCache : public PicturesAhead {
   std::unordered_map<std::string, Picture> pictures_;
   std::unordered_map<std::string, bool> refused_;       // keys that failed: not tried again
   std::unordered_map<std::string, Authored> authored_;  // sprite path → what its source is
+  std::optional<Ahead> aheadOf(const PictureUse& use);
   std::vector<Ahead> ahead_;  // decodeAhead's pictures, first ones first
+  std::unordered_map<std::string, std::optional<Ahead>> aheadKnown_;
   float pixelsPerUnit_ = 1;
   PictureDecoder decoder_;
 };

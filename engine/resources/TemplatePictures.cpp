@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/ClassInfo.h"
@@ -64,10 +65,23 @@ class Walk {
 
 }  // namespace
 
+// A view is read once: opening it asks again for the views it leads to. Kept with the parsed
+// template it was read from, so a template read anew (its file changed) is walked anew.
 TemplatePictures::Found TemplatePictures::of(const std::string& templatePath) {
-  Walk walk;
-  if (auto doc = Resources::loadTemplate(templatePath)) walk.node(*doc, 0);
-  return walk.found;
+  struct Read {
+    std::shared_ptr<const Json> doc;
+    Found found;
+  };
+  static std::unordered_map<std::string, Read> read;
+  auto doc = Resources::loadTemplate(templatePath);
+  if (!doc) return {};
+  auto it = read.find(templatePath);
+  if (it == read.end() || it->second.doc != doc) {
+    Walk walk;
+    walk.node(*doc, 0);
+    it = read.insert_or_assign(templatePath, Read{doc, std::move(walk.found)}).first;
+  }
+  return it->second.found;
 }
 
 std::vector<PictureUse> TemplatePictures::reachable(const std::string& folder, const std::string& first,
