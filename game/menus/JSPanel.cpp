@@ -21,7 +21,7 @@ void JSPanel::start() {
   contentText = PanelKit::text(this, node(), "root/neirong");
   PanelKit::popIn(this, root.get());
   for (ed::Node* button : {Last_btn.get(), Next_btn.get(), close_btn1.get()}) PanelKit::bindByName(this, button, "onClick");
-  PanelKit::setText(TitleText.get(), otherInfo::getInfo(11));
+  PanelKit::setText(TitleText.get(), otherInfo::getInfo(kTitleTextID));
   PanelKit::setText(contentText.get(), otherInfo::getInfo(nowPage + kPageTextOffset));
   PanelKit::setActive(Last_btn.get(), false);
 }

@@ -13,7 +13,10 @@ class JSPanel : public ed::Component {
   ED_COMPONENT(JSPanel)
 
  public:
-  static constexpr int kPageTextOffset = 5;  // page n shows other-text n + 5 (texts 6 … 10)
+  // The pages have rows of their own (title 20, page n text 20 + n), apart from the restart
+  // panel's and the rating texts that share the low ids.
+  static constexpr int kTitleTextID = 20;
+  static constexpr int kPageTextOffset = 20;
 
   ed::Ref<ed::Node> Last_btn, Next_btn, close_btn1, root;
   ed::Ref<ed::Text> TitleText, contentText;

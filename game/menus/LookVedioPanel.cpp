@@ -30,7 +30,8 @@ void LookVedioPanel::start() {
   PanelKit::setText(contentText.get(), otherInfo::getInfo(2));
   PanelKit::setText(contentText1.get(), otherInfo::getInfo(3));
   PanelKit::setText(contentText2.get(), otherInfo::getInfo(4));
-  if (ed::Node* video = vedio_btn.get()) PanelKit::setText(this, video, "Text", otherInfo::getInfo(5));
+  // Its own row: text 5 is the level select's "replay" button.
+  if (ed::Node* video = vedio_btn.get()) PanelKit::setText(this, video, "Text", otherInfo::getInfo(19));
   if (ed::Node* rate = pj_btn.get()) PanelKit::setText(this, rate, "Text", otherInfo::getInfo(6));
   ed::Preferences& prefs = world().prefs();
   PanelKit::setInteractable(vedio_btn.get(), prefs.getInt("lookVedio", 0) != 1);

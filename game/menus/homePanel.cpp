@@ -62,7 +62,8 @@ void homePanel::start() {
   PanelKit::setText(text1.get(), restoreLabel());
   startRoutine(playMainMusic());
   upDataGold();
-  if (ed::Node* about = about_btn.get()) PanelKit::setText(this, about, "Text", otherInfo::getInfo(17));
+  // Its own row: text 17 is the no-network notice's "leave the game" button.
+  if (ed::Node* about = about_btn.get()) PanelKit::setText(this, about, "Text", otherInfo::getInfo(26));
 }
 
 void homePanel::findNodes() {

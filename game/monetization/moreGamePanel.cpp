@@ -35,7 +35,8 @@ void moreGamePanel::start() {
   NewEventInterface::AddOnEvent(close_btn1.get(), [me](ed::Node* go) {
     if (auto* live = me.get()) live->onClick(go);
   });
-  if (auto* title = TitleText ? TitleText->getComponent<ed::Text>() : nullptr) title->text = otherInfo::getInfo(12);
+  // Its own row: text 12 titles the two-way choices in the levels ("Pick one").
+  if (auto* title = TitleText ? TitleText->getComponent<ed::Text>() : nullptr) title->text = otherInfo::getInfo(18);
   buildList();
 }
 

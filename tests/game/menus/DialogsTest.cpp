@@ -1,10 +1,11 @@
-// The small dialogs: texts by language, the introduction pages' bounds, the message box, the
+// The small dialogs: texts by language, each label's row, the introduction pages' bounds, the message box, the
 // remove-ads offer's single purchase, the no-network notice and the rating panels.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "game/content/langChange.h"
 #include "game/core/GameManager.h"
+#include "game/menus/JSPanel.h"
 #include "game/menus/PJPanel.h"
 #include "game/menus/adShowPanel.h"
 #include "game/menus/messageShow.h"
@@ -66,14 +67,38 @@ TEST(Dialogs, IntroductionPagesStayBetweenOneAndFive) {
   EXPECT_FALSE(w.active(pages, "root/last"));
   for (int page = 2; page <= 5; ++page) {
     ASSERT_TRUE(w.tap(pages, "root/next"));
-    EXPECT_EQ(w.label(pages, "root/neirong"), otherInfo::getInfo(page + 5));
+    EXPECT_EQ(w.label(pages, "root/neirong"), otherInfo::getInfo(JSPanel::kPageTextOffset + page));
   }
   EXPECT_FALSE(w.active(pages, "root/next"));
   EXPECT_TRUE(w.active(pages, "root/last"));
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(w.tap(pages, "root/last"));
   EXPECT_FALSE(w.active(pages, "root/last"));
   EXPECT_TRUE(w.active(pages, "root/next"));
-  EXPECT_EQ(w.label(pages, "root/neirong"), otherInfo::getInfo(6));
+  EXPECT_EQ(w.label(pages, "root/neirong"), otherInfo::getInfo(JSPanel::kPageTextOffset + 1));
+}
+
+// Labels whose text row is easily mixed up with one meant for another panel.
+TEST(Dialogs, EachLabelReadsWhatItsPanelIsFor) {
+  struct Case {
+    SystemLanguage language;
+    const char* panel;
+    const char* label;
+    const char* text;
+  };
+  for (Case c : {Case{SystemLanguage::English, "Prefabs/public/moreGamePanel", "root/biaoti", "More games"},
+                 {SystemLanguage::Japanese, "Prefabs/public/moreGamePanel", "root/biaoti", "ほかのゲーム"},
+                 {SystemLanguage::English, "Prefabs/public/LookVedioPanel", "root/LookVedio/Text", "Watch a video"},
+                 {SystemLanguage::Chinese, "Prefabs/public/LookVedioPanel", "root/LookVedio/Text", "观看视频"},
+                 {SystemLanguage::English, "Prefabs/public/JSPanel", "root/biaoti", "About the game"},
+                 {SystemLanguage::English, "Prefabs/public/JSPanel", "root/neirong",
+                  "Each level is a room. Tap what you see, look closely, and find the door out."},
+                 {SystemLanguage::English, "Prefabs/public/reStartGame", "root/quxiao/Text", "Cancel"},
+                 {SystemLanguage::English, "Prefabs/public/LevelPanel", "root/ClearData/1/Text", "Replay"}}) {
+    MenuWorld w;
+    w.language(c.language);
+    ed::Node* panel = w.open(c.panel, w.uiRoot());
+    EXPECT_EQ(w.label(panel, c.label), c.text) << c.panel << " in " << ed::languageName(c.language);
+  }
 }
 
 TEST(Dialogs, TheMessageBoxShowsWhatTheGameManagerAsked) {

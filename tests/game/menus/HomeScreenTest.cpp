@@ -30,6 +30,7 @@ TEST_F(HomeScreen, AFreshInstallShowsThreeCoinsAndUnlocksLevelOne) {
   EXPECT_EQ(w.prefs().getInt("levelUnlock1"), 1);
   EXPECT_FALSE(w.prefs().hasKey("goldCount"));
   EXPECT_EQ(w.label(home, "root/reBuy_btn/Text"), "Restore purchase");
+  EXPECT_EQ(w.label(home, "root/about_btn/Text"), "About");
   EXPECT_FALSE(w.active(home, "root/removeAd_btn"));
   EXPECT_FALSE(w.active(home, "root/reBuy_btn"));
 }

@@ -162,6 +162,34 @@ TEST(InLevelLayout, TheBannerStripCoversNoLabelOrButtonOfALevel) {
   }
 }
 
+// Selecting an item in the bar shows its name and often opens its close-up too ("Event_*" views,
+// and the magnifier's look): the name stays off every picture those views show.
+TEST(InLevelLayout, TheItemNameCoversNoPictureOfAnItemCloseUp) {
+  RoomWorld w;
+  GameManager::cur_level = 1;
+  w.enterLevel(false);
+  Box name = boxOf(*w.find("Canvas_ui/Root/uiPanel/itemName/item"));
+  std::vector<std::filesystem::path> closeUps{shippedRoot() / "Prefabs/itemShow.json"};
+  for (const auto& file : std::filesystem::recursive_directory_iterator(shippedRoot()))
+    if (file.path().extension() == ".json" && file.path().stem().string().starts_with("Event_"))
+      closeUps.push_back(file.path());
+  ASSERT_GE(closeUps.size(), 10u);
+  auto isPicture = [](const ed::Json& node) {
+    const ed::Json* components = node.get("components");
+    if (!components) return false;
+    return std::any_of(components->items().begin(), components->items().end(),
+                       [](const ed::Json& c) { return c.get("sprite") != nullptr; });
+  };
+  for (const auto& file : closeUps) {
+    for (const Placed& p : placedNodes(file)) {
+      bool backdrop = p.box.right - p.box.left >= 1280;
+      if (isPicture(*p.node) && !backdrop) {
+        EXPECT_FALSE(p.box.overlaps(name)) << file.filename() << p.path << " " << p.box << " lies under the item's name " << name;
+      }
+    }
+  }
+}
+
 // In the rooms and close-ups a control may reach into the strip at its edge (the next-wall arrow's
 // corner, an item lying low in a drawer), but never so far that the banner hides most of it.
 TEST(InLevelLayout, TheBannerStripHidesAtMostAnEdgeOfARoomsControls) {
