@@ -1,8 +1,10 @@
 // Every shipped room and pop-up, drawn headless in Chinese, Japanese and English, looks like its
 // committed reference image (640×360, within a small tolerance) and draws the same twice over.
 // Rooms (every "game<N>/scene/<name>" template) are opened through the game scene with the
-// in-level bar over them; pop-ups (every "Prefabs/public/<name>" template) open over the home
-// screen. The list is read from the assets when the tests are listed, so a new room is tested
+// in-level bar over them, the level's conversations marked as seen so that the room itself shows;
+// each level's opening conversation has a reference of its own, over its first room
+// ("<room>_opening_<lang>.png"). Pop-ups (every "Prefabs/public/<name>" template) open over the
+// home screen. The list is read from the assets when the tests are listed, so a new room is tested
 // at once, and fails until its reference is made with tools/update-references.sh.
 #include <gtest/gtest.h>
 
@@ -13,17 +15,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "game/core/GameManager.h"
+#include "game/puzzles/talkLevel1_1.h"
+#include "game/puzzles/talkLevelOpening.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/services/PanelManager.h"
 
@@ -42,13 +50,53 @@ struct View {
   std::string templatePath;  // "game1/scene/scene1", "Prefabs/public/shopPanel"
   int level = 0;             // the room's level; 0 for a pop-up
   std::string name;
+  bool opening = false;  // the level's opening conversation over this room, not the room alone
+
+  std::string imageName() const { return templatePath + (opening ? "_opening" : ""); }
 };
 
-void PrintTo(const View& view, std::ostream* out) { *out << view.templatePath; }
+void PrintTo(const View& view, std::ostream* out) { *out << view.imageName(); }
 
 std::string shippedAssets() {
   const char* dir = std::getenv("ED_ASSETS");
   return dir && *dir ? dir : ED_ASSETS_DIR;
+}
+
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A level's first room carries its opening conversation.
+bool opensAConversation(const View& room) {
+  std::string text = fileText(fs::path(shippedAssets()) / (room.templatePath + ".json"));
+  return room.name == "scene1" && (text.find("\"talkLevelOpening\"") != std::string::npos ||
+                                   text.find("\"talkLevel1_1\"") != std::string::npos);
+}
+
+void collectTalkIDs(const ed::Json& node, std::vector<int>& ids) {
+  if (node.isObject()) {
+    const ed::Json* type = node.get("type");
+    const ed::Json* talk = node.get("talkID");
+    if (type && type->asString() == "talkLevelOpening" && talk) ids.push_back(int(talk->asNumber()));
+    for (const auto& member : node.members()) collectTalkIDs(member.second, ids);
+  } else if (node.isArray()) {
+    for (const ed::Json& item : node.items()) collectTalkIDs(item, ids);
+  }
+}
+
+// Stores every conversation of the level's rooms as already seen, the way a player who has been
+// in the level finds them.
+void markConversationsSeen(ed::World& world, int level) {
+  world.prefs().setInt(talkLevel1_1::kShownKey, 1);
+  std::vector<int> ids;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(fs::path(shippedAssets()) / ("game" + std::to_string(level)) / "scene", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string error;
+    collectTalkIDs(ed::Json::parse(fileText(entry.path()), &error), ids);
+  }
+  for (int id : ids) world.prefs().setInt(talkLevelOpening::shownKey(id), 1);
 }
 
 std::vector<View> shippedViews() {
@@ -62,7 +110,15 @@ std::vector<View> shippedViews() {
     else if (std::regex_match(rel, m, kPopup)) views.push_back({rel.substr(0, rel.size() - 5), 0, m[1]});
   }
   std::sort(views.begin(), views.end(), [](auto& a, auto& b) { return a.templatePath < b.templatePath; });
-  return views;
+  std::vector<View> withOpenings;
+  for (const View& view : views) {
+    withOpenings.push_back(view);
+    if (view.level > 0 && opensAConversation(view)) {
+      withOpenings.push_back(view);
+      withOpenings.back().opening = true;
+    }
+  }
+  return withOpenings;
 }
 
 // 0xRRGGBB pixels, kWidth × kHeight.
@@ -86,7 +142,8 @@ void step(ed::World& world, float seconds) {
   for (float t = 0; t < seconds; t += ed::HeadlessPlatform::kFrame) world.step(ed::HeadlessPlatform::kFrame);
 }
 
-// The view as a player first sees it in LANG, on fresh data, drawn at 1280×720. An empty frame
+// The view as a player first sees it in LANG, on fresh data (but for the conversations of a
+// room), drawn at 1280×720. An empty frame
 // when it could not be opened.
 Frame draw(const View& view, const std::string& lang, std::vector<uint32_t>* fullSize) {
   ed::Resources::setRoot(shippedAssets());
@@ -99,6 +156,7 @@ Frame draw(const View& view, const std::string& lang, std::vector<uint32_t>* ful
   if (!platform.attach(world)) return {};
   ed::WorldSetup::runAll(world);
   if (view.level > 0) {
+    if (!view.opening) markConversationsSeen(world, view.level);
     GameManager::cur_level = view.level;
     world.loadScene("gameScene");
     step(world, 1.5f);
@@ -178,14 +236,14 @@ TEST_P(ReferenceImage, LooksLikeItsReferenceInEveryLanguage) {
   const View& view = GetParam();
   bool updating = std::getenv("ED_UPDATE_REFERENCES") != nullptr;
   for (const char* lang : {"zh", "ja", "en"}) {
-    SCOPED_TRACE(view.templatePath + " in " + lang);
+    SCOPED_TRACE(view.imageName() + " in " + lang);
     std::vector<uint32_t> first, second;
     Frame shot = draw(view, lang, &first);
     ASSERT_FALSE(shot.empty()) << "the headless platform did not start";
     draw(view, lang, &second);
-    ASSERT_TRUE(first == second) << view.templatePath << " draws differently from run to run in " << lang;
+    ASSERT_TRUE(first == second) << view.imageName() << " draws differently from run to run in " << lang;
 
-    fs::path reference = fs::path(ED_REFERENCE_DIR) / (view.templatePath + "_" + lang + ".png");
+    fs::path reference = fs::path(ED_REFERENCE_DIR) / (view.imageName() + "_" + lang + ".png");
     std::optional<Frame> expected = load(reference);
     int differing = expected ? differingPixels(shot, *expected) : kWidth * kHeight;
     if (differing <= kMostDiffering) continue;
@@ -193,20 +251,20 @@ TEST_P(ReferenceImage, LooksLikeItsReferenceInEveryLanguage) {
       EXPECT_TRUE(save(shot, reference)) << "cannot write " << reference;
       continue;
     }
-    fs::path actual = fs::path(ED_REFERENCE_ACTUAL_DIR) / (view.templatePath + "_" + lang + ".png");
+    fs::path actual = fs::path(ED_REFERENCE_ACTUAL_DIR) / (view.imageName() + "_" + lang + ".png");
     save(shot, actual);
     if (!expected)
-      ADD_FAILURE() << "no reference image for " << view.templatePath << " in " << lang << " (" << reference
+      ADD_FAILURE() << "no reference image for " << view.imageName() << " in " << lang << " (" << reference
                     << "): make it with " << kUpdateCommand << ", look at it, and commit it";
     else
-      ADD_FAILURE() << view.templatePath << " in " << lang << " differs from its reference in " << differing
+      ADD_FAILURE() << view.imageName() << " in " << lang << " differs from its reference in " << differing
                     << " pixels (at most " << kMostDiffering << "); drawn now: " << actual
                     << "; if the change is meant, run " << kUpdateCommand << " and commit the new image";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ReferenceImage, ::testing::ValuesIn(shippedViews()), [](const auto& info) {
-  std::string name = info.param.templatePath;
+  std::string name = info.param.imageName();
   std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 });
