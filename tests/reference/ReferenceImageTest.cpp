@@ -1,10 +1,10 @@
 // Every shipped room and pop-up, drawn headless in Chinese, Japanese and English, looks like its
 // committed reference image (640×360, within a small tolerance) and draws the same twice over.
 // Rooms (every "game<N>/scene/<name>" template) are opened through the game scene with the
-// in-level bar over them, the level's conversations marked as seen so that the room itself shows;
-// each level's opening conversation has a reference of its own, over its first room
-// ("<room>_opening_<lang>.png"). Pop-ups (every "Prefabs/public/<name>" template) open over the
-// home screen. The list is read from the assets when the tests are listed, so a new room is tested
+// in-level bar over them, the level's conversations and start-up offers marked as seen so that the
+// room itself shows; each level's opening conversation has a reference of its own, over its first
+// room ("<room>_opening_<lang>.png"). Pop-ups (every "Prefabs/public/<name>" template) open over
+// the home screen. The list is read from the assets when the tests are listed, so a new room is tested
 // at once, and fails until its reference is made with tools/update-references.sh.
 #include <gtest/gtest.h>
 
@@ -85,9 +85,12 @@ void collectTalkIDs(const ed::Json& node, std::vector<int>& ids) {
   }
 }
 
-// Stores every conversation of the level's rooms as already seen, the way a player who has been
-// in the level finds them.
-void markConversationsSeen(ed::World& world, int level) {
+// Stores every conversation of the level's rooms, and the offers that open over a level's start
+// (the rating prompt of level 2, the remove-ads offer of level 3), as already seen, the way a
+// player who has been in the level finds them.
+void markLevelStartSeen(ed::World& world, int level) {
+  world.prefs().setInt("EVALUATE_open_time", 3);
+  world.prefs().setInt("AD_remove_time", 1);
   world.prefs().setInt(talkLevel1_1::kShownKey, 1);
   std::vector<int> ids;
   std::error_code ec;
@@ -156,7 +159,7 @@ Frame draw(const View& view, const std::string& lang, std::vector<uint32_t>* ful
   if (!platform.attach(world)) return {};
   ed::WorldSetup::runAll(world);
   if (view.level > 0) {
-    if (!view.opening) markConversationsSeen(world, view.level);
+    if (!view.opening) markLevelStartSeen(world, view.level);
     GameManager::cur_level = view.level;
     world.loadScene("gameScene");
     step(world, 1.5f);
