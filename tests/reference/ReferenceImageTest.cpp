@@ -237,7 +237,11 @@ class ReferenceImage : public ::testing::TestWithParam<View> {
 
 TEST_P(ReferenceImage, LooksLikeItsReferenceInEveryLanguage) {
   const View& view = GetParam();
-  bool updating = std::getenv("ED_UPDATE_REFERENCES") != nullptr;
+  const char* update = std::getenv("ED_UPDATE_REFERENCES");
+  bool updating = update != nullptr;
+  // "all": also the images that a change within the tolerance left behind (a word changed on a
+  // small button under a pop-up's veil), so that none shows what the game no longer draws.
+  bool rewriteEveryChange = updating && std::string(update) == "all";
   for (const char* lang : {"zh", "ja", "en"}) {
     SCOPED_TRACE(view.imageName() + " in " + lang);
     std::vector<uint32_t> first, second;
@@ -249,7 +253,7 @@ TEST_P(ReferenceImage, LooksLikeItsReferenceInEveryLanguage) {
     fs::path reference = fs::path(ED_REFERENCE_DIR) / (view.imageName() + "_" + lang + ".png");
     std::optional<Frame> expected = load(reference);
     int differing = expected ? differingPixels(shot, *expected) : kWidth * kHeight;
-    if (differing <= kMostDiffering) continue;
+    if (differing <= kMostDiffering && !(rewriteEveryChange && differing > 0)) continue;
     if (updating) {
       EXPECT_TRUE(save(shot, reference)) << "cannot write " << reference;
       continue;
