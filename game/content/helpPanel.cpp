@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/readTipData.h"
+#include "game/core/GameConnections.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelContent.h"
-#include "game/monetization/AdvertisementManager.h"
 #include "game/services/EventInterface.h"
 #include "game/services/audioManager.h"
 
@@ -147,5 +147,5 @@ void helpPanel::Click(ed::Node* go) {
 void helpPanel::onDisable() {
   if (GameManager* gm = GameManager::instance.get()) gm->HideBanner();
   ed::Log::info("QX:1.提示页面关闭的时候弹出插页");
-  AdvertisementManager::showInterstitialAd();
+  GameConnections::showInterstitial();
 }

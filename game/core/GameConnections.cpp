@@ -1,23 +1,15 @@
 #include "game/core/GameConnections.h"
 
-#include <memory>
-
 #include "engine/core/Node.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
-#include "engine/log/Log.h"
-#include "game/content/readMessagePanel.h"
-#include "game/content/showTipPanel.h"
+#include "game/core/CoreToContent.h"
+#include "game/core/CoreToMenus.h"
+#include "game/core/CoreToMonetization.h"
+#include "game/core/CoreToRooms.h"
+#include "game/core/CoreToServices.h"
 #include "game/core/LogManager.h"
-#include "game/menus/homePanel.h"
-#include "game/menus/messageShow.h"
-#include "game/monetization/ADManager.h"
-#include "game/monetization/AdLevelConfig.h"
-#include "game/monetization/AdvertisementManagerQOB.h"
-#include "game/monetization/PurchaseManager.h"
-#include "game/rooms/gameSceneManager.h"
-#include "game/rooms/uiManager.h"
 
 namespace {
 
@@ -44,9 +36,19 @@ ed::Component* findIn(ed::Node* node, const std::string& typeName) {
   return nullptr;
 }
 
-void notYetThere(const std::string& what) { LogManager::Instance().Log(what + ": not available in this build"); }
+// The subsystem's answer, or a log line saying that WHAT is missing from this build.
+template <class Link>
+Link* reach(const std::string& what) {
+  if (Link* link = GameConnections::linked<Link>()) return link;
+  GameConnections::notAvailable(what);
+  return nullptr;
+}
 
 }  // namespace
+
+void GameConnections::notAvailable(const std::string& what) {
+  LogManager::Instance().Log(what + ": not available in this build");
+}
 
 ed::Device& GameConnections::device() {
   ed::World& world = ed::World::current();
@@ -60,79 +62,100 @@ ed::Component* GameConnections::findComponent(const std::string& typeName) {
   return findIn(world.persistentRoot(), typeName);
 }
 
-// ---- home screen
+// ---- runtime services
 
-bool GameConnections::homeInfoSwitchOn() { return homePanel::isOpen; }
+ed::Node* GameConnections::openPopup(const std::string& path, ed::Node* parent) {
+  auto* services = reach<CoreToServices>(path);
+  return services ? services->openPopup(path, parent) : nullptr;
+}
+
+void GameConnections::closeStackWaiting() {
+  if (auto* services = reach<CoreToServices>("the panel stack's waiting overlay")) services->closeStackWaiting();
+}
+
+int GameConnections::addRepeatingTimer(ed::Component* owner, float start, float interval,
+                                       std::function<void(int)> callback) {
+  auto* services = reach<CoreToServices>("timers");
+  return services ? services->addRepeatingTimer(owner, start, interval, std::move(callback)) : 0;
+}
+
+void GameConnections::playSoundEffect(const std::string& sound) {
+  if (auto* services = reach<CoreToServices>(sound)) services->playSoundEffect(sound);
+}
+
+// ---- home screen and message box
+
+bool GameConnections::homeInfoSwitchOn() {
+  auto* menus = reach<CoreToMenus>("the game-info switch");
+  return menus && menus->homeInfoSwitchOn();
+}
 
 void GameConnections::refreshHomeCoins() {
-  if (homePanel* home = homePanel::instance.get()) home->upDataGold();
+  if (auto* menus = reach<CoreToMenus>("the home screen's coins")) menus->refreshHomeCoins();
+}
+
+void GameConnections::fillMessage(ed::Node* panel, const std::string& title, const std::string& message) {
+  if (auto* menus = reach<CoreToMenus>("message box")) menus->fillMessage(panel, title, message);
 }
 
 // ---- game scene and in-level UI
 
-bool GameConnections::gameSceneExists() { return bool(gameSceneManager::instance); }
-
-void GameConnections::showCoinsReceived() {
-  if (uiManager* ui = uiManager::instance.get()) ui->showGetGold();
+bool GameConnections::gameSceneExists() {
+  auto* rooms = reach<CoreToRooms>("game scene");
+  return rooms && rooms->gameSceneExists();
 }
 
-// ---- panels placed by the game manager
+void GameConnections::showCoinsReceived() {
+  if (auto* rooms = reach<CoreToRooms>("coins-received notice")) rooms->showCoinsReceived();
+}
+
+// ---- dialogue and tip panels
 
 void GameConnections::playTalk(ed::Node* panel, int id, std::function<void()> CB) {
-  if (readMessagePanel* talk = panel->getComponent<readMessagePanel>()) {
-    talk->showTalk(id, std::move(CB));
-    return;
-  }
-  ed::Log::warning("showTalk: the talk panel has no readMessagePanel");
-  if (CB) CB();
+  if (auto* content = reach<CoreToContent>("dialogue")) content->playTalk(panel, id, std::move(CB));
+  else if (CB) CB();
 }
 
 void GameConnections::closeTalk(ed::Node* panel) {
-  if (readMessagePanel* talk = panel->getComponent<readMessagePanel>()) talk->close();
+  if (auto* content = reach<CoreToContent>("dialogue")) content->closeTalk(panel);
   else panel->world().destroy(panel);
 }
 
-void GameConnections::fillMessage(ed::Node* panel, const std::string& title, const std::string& message) {
-  if (messageShow* box = panel->getComponent<messageShow>())
-    box->showMessage(title, message);
-  else
-    ed::Log::warning("showMessage: the message box has no messageShow");
-}
-
 void GameConnections::showTipText(ed::Node* panel, int id) {
-  if (showTipPanel* tip = panel ? panel->getComponent<showTipPanel>() : nullptr)
-    tip->showTalk(id);
-  else
-    ed::Log::warning("showTip: the tip panel has no showTipPanel");
+  if (auto* content = reach<CoreToContent>("tips")) content->showTip(panel, id);
 }
 
 // ---- adverts, purchases, remote documents
 
 void GameConnections::showRewardedVideo() {
-  if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
-    ads->ShowRewardVideo();
-  else
-    notYetThere("rewarded video");
+  if (auto* money = reach<CoreToMonetization>("rewarded video")) money->showRewardedVideo();
+}
+
+void GameConnections::showInterstitial() {
+  if (auto* money = reach<CoreToMonetization>("interstitial")) money->showInterstitial();
 }
 
 void GameConnections::addBannerLock(ed::Component* owner) {
-  if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
-    ads->AddBannerLock(Ads::AdvertisementManagerQOB::LockKey(owner));
+  if (auto* money = reach<CoreToMonetization>("banner")) money->addBannerLock(owner);
 }
 
 void GameConnections::removeBannerLock(ed::Component* owner) {
-  if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
-    ads->RemoveBannerLock(Ads::AdvertisementManagerQOB::LockKey(owner));
+  if (auto* money = reach<CoreToMonetization>("banner")) money->removeBannerLock(owner);
 }
 
 void GameConnections::buyProduct(const std::string& productId) {
-  PurchaseManager::GetInstance()->Buyproduct(productId);
+  if (auto* money = reach<CoreToMonetization>("purchase of " + productId)) money->buyProduct(productId);
 }
-std::string GameConnections::hintProductFor(int hintSet) { return PurchaseManager::hintProductFor(hintSet); }
+
+std::string GameConnections::hintProductFor(int hintSet) {
+  auto* money = reach<CoreToMonetization>("hint packs");
+  return money ? money->hintProductFor(hintSet) : std::string();
+}
+
 void GameConnections::startAdLevelDownload(ed::Component* gameManager) {
-  AdLevelConfig::Of(gameManager)->StartDownload();
+  if (auto* money = reach<CoreToMonetization>("ad levels")) money->startAdLevelDownload(gameManager);
 }
 
 void GameConnections::useChineseAdLevels(ed::Component* gameManager) {
-  AdLevelConfig::Of(gameManager)->UseChineseLevels();
+  if (auto* money = reach<CoreToMonetization>("ad levels")) money->useChineseAdLevels(gameManager);
 }

@@ -11,9 +11,6 @@
 #include "game/core/BuildSettings.h"
 #include "game/core/GameConnections.h"
 #include "game/core/LevelContent.h"
-#include "game/services/PanelManager.h"
-#include "game/services/audioManager.h"
-#include "game/services/timerManager.h"
 
 namespace {
 
@@ -70,7 +67,7 @@ void GameManager::awake() {
 
 void GameManager::start() {
   world().dontDestroyOnLoad(node());
-  NetTimeId = timerManager::GetInstance()->addTimer(this, 2, 1, [this](int id, const std::any&) { checkNet(id); });
+  NetTimeId = GameConnections::addRepeatingTimer(this, 2, 1, [this](int id) { checkNet(id); });
   if (GameConnections::device().systemLanguage() == ed::SystemLanguage::Chinese)
     GameConnections::useChineseAdLevels(this);
   else
@@ -133,8 +130,7 @@ void GameManager::setGoldCount(int addCount) {
   GameConnections::refreshHomeCoins();
   SetCurrentAddGold(addCount);
   GameConnections::showCoinsReceived();
-  if (addCount > 0)
-    if (audioManager* audio = audioManager::GetInstance()) audio->PlaySoundEffect("music/coin");
+  if (addCount > 0) GameConnections::playSoundEffect("music/coin");
 }
 
 void GameManager::addGold(int) {
@@ -142,7 +138,7 @@ void GameManager::addGold(int) {
     ed::Node* node = world().find(kCoinLabel);
     if (ed::Text* label = node ? node->getComponent<ed::Text>() : nullptr) label->text = "X" + num(getGoldCount());
   }
-  PanelManager::GetInstance()->closeWaiting();
+  GameConnections::closeStackWaiting();
 }
 
 int GameManager::GetCurrentAddGold() { return prefs().getInt(KEY_GetCurrentAddGold, 0); }
@@ -205,7 +201,7 @@ void GameManager::reqHelp() {
 }
 
 void GameManager::openHelpPanel() {
-  helpPanelOBJ = PanelManager::GetInstance()->LoadOther("help/helpPanel", uiRoot());
+  helpPanelOBJ = GameConnections::openPopup("help/helpPanel", uiRoot());
 }
 
 void GameManager::Buyhelp() {
@@ -238,9 +234,9 @@ void GameManager::buyCoins() { startPurchase("kiwa3_rond_coins"); }
 void GameManager::BuyAD() { GetInstance()->startPurchase("kiwa3_rond_ad"); }
 
 void GameManager::RestoreAds() {
-  PanelManager::GetInstance()->closeWaiting();
+  GameConnections::closeStackWaiting();
   prefs().setInt("ads", 1);
-  PanelManager::GetInstance()->closeWaiting();
+  GameConnections::closeStackWaiting();
 }
 
 bool GameManager::IsBuyRemoveAD() { return prefs().getInt("ads", 0) == 1; }
@@ -260,10 +256,10 @@ void GameManager::moGame() { GameConnections::device().openURL(BuildSettings::st
 
 // ---- global pop-ups
 
-void GameManager::showStore() { PanelManager::GetInstance()->LoadOther("Prefabs/public/storePanel", uiRoot()); }
+void GameManager::showStore() { GameConnections::openPopup("Prefabs/public/storePanel", uiRoot()); }
 
 void GameManager::showTip(int id) {
-  if (!tipPanelOBJ) tipPanelOBJ = PanelManager::GetInstance()->LoadOther("Prefabs/public/tipPanel", uiRoot());
+  if (!tipPanelOBJ) tipPanelOBJ = GameConnections::openPopup("Prefabs/public/tipPanel", uiRoot());
   if (ed::Node* panel = tipPanelOBJ.get()) GameConnections::showTipText(panel, id);
 }
 
@@ -273,13 +269,13 @@ void GameManager::showTalk(int id, std::function<void()> CB) {
     return;
   }
   if (ed::Node* open = talkPanelOBJ.get()) GameConnections::closeTalk(open);
-  talkPanelOBJ = PanelManager::GetInstance()->LoadOther("Prefabs/public/talkPanel", world().find(kSceneRoot));
+  talkPanelOBJ = GameConnections::openPopup("Prefabs/public/talkPanel", world().find(kSceneRoot));
   if (ed::Node* panel = talkPanelOBJ.get()) GameConnections::playTalk(panel, id, std::move(CB));
 }
 
 void GameManager::showMessage(const std::string& tatil, const std::string& message) {
   if (messageShowObj) return;
-  messageShowObj = PanelManager::GetInstance()->LoadOther("Prefabs/public/messageBox", uiRoot());
+  messageShowObj = GameConnections::openPopup("Prefabs/public/messageBox", uiRoot());
   if (ed::Node* panel = messageShowObj.get()) GameConnections::fillMessage(panel, tatil, message);
 }
 
@@ -301,7 +297,7 @@ ed::Routine GameManager::closeWaitingAfter(float second) {
 }
 
 void GameManager::closeWaiting() {
-  PanelManager::GetInstance()->closeWaiting();
+  GameConnections::closeStackWaiting();
   closeWaiting_();
 }
 
@@ -316,5 +312,5 @@ void GameManager::checkNet(int timerId) {
   if (timerId != NetTimeId) return;
   if (GameConnections::device().networkReachable()) return;
   if (NoNetPanelOBJ) return;
-  NoNetPanelOBJ = PanelManager::GetInstance()->LoadOther("Prefabs/public/NoNetPanel", uiRoot());
+  NoNetPanelOBJ = GameConnections::openPopup("Prefabs/public/NoNetPanel", uiRoot());
 }

@@ -21,7 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/rooms/GameEvent.h"
+#include "game/core/GameEvent.h"
 
 class MoreGameManager : public ed::Component {
   ED_COMPONENT(MoreGameManager)

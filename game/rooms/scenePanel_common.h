@@ -14,7 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "game/rooms/GameEvent.h"
+#include "game/core/GameEvent.h"
 
 class scenePanel_common : public ed::Component {
   ED_COMPONENT(scenePanel_common)
