@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/SdkServices.h"
 #include "engine/sdk/SimulatedStore.h"
 #include "game/content/TablesCommand.h"
 
@@ -124,6 +125,8 @@ bool Program::startWorld() {
   if (frameTimes_) options.flags["every-frame"] = "1";  // a scripted run draws every frame too
   world_ = std::make_unique<World>(options);
   if (platform_ && !platform_->attach(*world_)) return false;
+  // The build's ad SDK and store (SdkServices), before any subsystem's setup reaches for them.
+  sdk::SdkServices::install(*world_);
   WorldSetup::runAll(*world_);
   world_->loadScene(settings_.scene);
   return true;

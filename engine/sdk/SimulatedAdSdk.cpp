@@ -1,12 +1,9 @@
 #include "engine/sdk/SimulatedAdSdk.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/sdk/TestAdvertOverlay.h"
 
 namespace ed::sdk {
 
@@ -19,11 +16,14 @@ bool isLowerHex(const std::string& s, size_t length) {
 
 }  // namespace
 
-SimulatedAdSdk::SimulatedAdSdk(AdSimulationSettings settings, std::unique_ptr<AdPresenter> presenter)
+SimulatedAdSdk::SimulatedAdSdk(AdSimulationSettings settings, std::unique_ptr<AdPresenter> presenter,
+                               Delivery delivery)
     : settings_(settings),
       presenter_(std::move(presenter)),
       random_(settings.seed ? settings.seed : std::random_device{}()),
-      thread_([this] { run(); }) {}
+      delivery_(delivery) {
+  if (delivery_ == Delivery::SdkThread) thread_ = std::thread([this] { run(); });
+}
 
 SimulatedAdSdk::~SimulatedAdSdk() {
   {
@@ -31,19 +31,12 @@ SimulatedAdSdk::~SimulatedAdSdk() {
     stopping_ = true;
   }
   wake_.notify_all();
-  thread_.join();  // the thread only ever waits on wake_, so this returns at once
+  if (thread_.joinable()) thread_.join();  // the thread only ever waits on wake_, so this returns at once
 }
 
-AdSdk& SimulatedAdSdk::of(World& world) {
-  if (auto* sdk = world.service<AdSdk>()) return *sdk;
-  AdSimulationSettings settings = AdSimulationSettings::load();
-  // "--ad-fill RATE" for this run: walkthroughs pass 0 so that adverts, which load on the wall
-  // clock, never cover a room on a slow machine and every run plays the same.
-  if (std::string fill = world.options().flag("ad-fill"); !fill.empty())
-    settings.fillRate = std::clamp(std::atof(fill.c_str()), 0.0, 1.0);
-  auto sdk = std::make_shared<SimulatedAdSdk>(settings, std::make_unique<TestAdvertOverlay>(world));
+SimulatedAdSdk& SimulatedAdSdk::attach(World& world, std::shared_ptr<SimulatedAdSdk> sdk) {
   SimulatedAdSdk* raw = sdk.get();
-  world.setService<AdSdk>(sdk);
+  world.setService<AdSdk>(std::move(sdk));
   world.addFrameHook(FramePhase::BeforeUpdate, [raw] { raw->poll(); });
   return *raw;
 }
@@ -59,6 +52,13 @@ void SimulatedAdSdk::post(double delaySeconds, std::function<void()> event) {
   wake_.notify_all();
 }
 
+std::function<void()> SimulatedAdSdk::takeDue(Clock::time_point now) {
+  if (events_.empty() || events_.begin()->first > now) return {};
+  auto event = std::move(events_.begin()->second);
+  events_.erase(events_.begin());
+  return event;
+}
+
 void SimulatedAdSdk::run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
@@ -66,16 +66,29 @@ void SimulatedAdSdk::run() {
       wake_.wait(lock);
       continue;
     }
-    auto due = events_.begin()->first;
-    if (Clock::now() < due) {
-      wake_.wait_until(lock, due);
+    auto event = takeDue(Clock::now());
+    if (!event) {
+      wake_.wait_until(lock, events_.begin()->first);
       continue;
     }
-    auto event = std::move(events_.begin()->second);
-    events_.erase(events_.begin());
     lock.unlock();
     event();
     lock.lock();
+  }
+}
+
+// Only what was due when the poll began: an event that posts another at once (an impression
+// after a show) hands it to the next frame, so a poll always ends.
+void SimulatedAdSdk::deliverDue() {
+  auto now = Clock::now();
+  for (;;) {
+    std::function<void()> event;
+    {
+      std::lock_guard lock(mutex_);
+      event = takeDue(now);
+    }
+    if (!event) return;
+    event();
   }
 }
 
@@ -242,7 +255,10 @@ void SimulatedAdSdk::hideBanner(const std::string& id) {
   if (presenter_) presenter_->hideBanner();
 }
 
-void SimulatedAdSdk::poll() { drawBannerIfWanted(); }
+void SimulatedAdSdk::poll() {
+  if (delivery_ == Delivery::MainThread) deliverDue();
+  drawBannerIfWanted();
+}
 
 void SimulatedAdSdk::drawBannerIfWanted() {
   Banner b;

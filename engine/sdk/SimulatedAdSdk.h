@@ -1,8 +1,9 @@
 #pragma once
 // The ad-mediation SDK stand-in. Loads finish after a delay and fill at a configurable rate;
 // every listener call is made from the SDK's own thread, as real mediation SDKs do, so the
-// game's side must carry them over to the main thread itself. Adverts are drawn by an
-// AdPresenter as a clearly labelled test advert.
+// game's side must carry them over to the main thread itself. A build without threads (the
+// browser) delivers them from poll() on the main thread instead, once they are due. Adverts are
+// drawn by an AdPresenter as a clearly labelled test advert.
 //
 // Ownership: the SDK owns its presenter and its thread. Destroying it stops the thread; events
 // not yet delivered are dropped.
@@ -30,14 +31,17 @@ namespace ed::sdk {
 
 class SimulatedAdSdk : public AdSdk {
  public:
-  explicit SimulatedAdSdk(AdSimulationSettings settings, std::unique_ptr<AdPresenter> presenter = nullptr);
+  enum class Delivery { SdkThread, MainThread };
+
+  explicit SimulatedAdSdk(AdSimulationSettings settings, std::unique_ptr<AdPresenter> presenter = nullptr,
+                          Delivery delivery = Delivery::SdkThread);
   ~SimulatedAdSdk() override;
 
-  // The ad SDK of WORLD: the one attached already (a test's, a phone build's), else a
-  // simulated one with the shipped settings, polled before every update.
-  static AdSdk& of(World& world);
+  // Makes SDK the ad SDK of WORLD, polled before every update.
+  static SimulatedAdSdk& attach(World& world, std::shared_ptr<SimulatedAdSdk> sdk);
 
-  // Main thread, once per frame: draws the banners whose loads finished since the last frame.
+  // Main thread, once per frame: draws the banners whose loads finished since the last frame,
+  // and with Delivery::MainThread makes the listener calls that were due when it was called.
   void poll();
 
   const AdSimulationSettings& settings() const { return settings_; }
@@ -101,6 +105,8 @@ class SimulatedAdSdk : public AdSdk {
 
   void post(double delaySeconds, std::function<void()> event);
   void run();
+  void deliverDue();
+  std::function<void()> takeDue(Clock::time_point now);  // caller holds mutex_
   void load(Kind kind, const std::string& id, LoadDone done);
   bool ready(Kind kind, const std::string& id) const;
   bool takeReady(Kind kind, const std::string& id);
@@ -135,6 +141,7 @@ class SimulatedAdSdk : public AdSdk {
   AdInterstitialListener* interstitialListener_ = nullptr;
   AdRewardListener* rewardListener_ = nullptr;
   AdNativeListener* nativeListener_ = nullptr;
+  const Delivery delivery_;
   std::thread thread_;  // last: it starts after everything above exists
 };
 

@@ -9,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdk/TestStoreDialog.h"
 
 namespace ed::sdk {
 
@@ -19,15 +18,6 @@ SimulatedStore::SimulatedStore(StoreSimulationSettings settings, std::string own
                                std::unique_ptr<StoreDialogPresenter> presenter)
     : settings_(std::move(settings)), file_(std::move(ownedFile)), presenter_(std::move(presenter)) {
   loadFile();
-}
-
-PurchaseService& SimulatedStore::of(World& world) {
-  if (auto* service = world.service<PurchaseService>()) return *service;
-  const std::string& dir = world.options().dataDir;
-  auto store = std::make_shared<SimulatedStore>(StoreSimulationSettings::load(),
-                                                dir.empty() ? "" : (fs::path(dir) / kOwnedFileName).string(),
-                                                std::make_unique<TestStoreDialog>(world));
-  return attach(world, std::move(store));
 }
 
 SimulatedStore& SimulatedStore::attach(World& world, std::shared_ptr<SimulatedStore> store) {

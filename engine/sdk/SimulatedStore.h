@@ -29,9 +29,6 @@ class SimulatedStore : public PurchaseService, public StoreController, public St
   SimulatedStore(StoreSimulationSettings settings, std::string ownedFile,
                  std::unique_ptr<StoreDialogPresenter> presenter = nullptr);
 
-  // The purchase service of WORLD: the one attached already, else a simulated store with the
-  // shipped catalogue, its file in the world's data directory, updated before every update.
-  static PurchaseService& of(World& world);
   // Makes STORE the purchase service of WORLD, updated with its time before every update.
   static SimulatedStore& attach(World& world, std::shared_ptr<SimulatedStore> store);
   void setPresenter(std::unique_ptr<StoreDialogPresenter> presenter) { presenter_ = std::move(presenter); }

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdk/MainThreadQueue.h"
-#include "engine/sdk/SimulatedAdSdk.h"
+#include "engine/sdk/SdkServices.h"
 #include "game/core/GameConnections.h"
 
 using ed::Log;
@@ -246,7 +246,7 @@ void AdvertisementManager::loadBuildSettings() {
       if (value.isString()) sdkCustomMap[key] = value.asString();
 }
 
-ed::sdk::AdSdk& AdvertisementManager::sdk() { return ed::sdk::SimulatedAdSdk::of(ed::World::current()); }
+ed::sdk::AdSdk& AdvertisementManager::sdk() { return ed::sdk::SdkServices::ads(ed::World::current()); }
 
 std::shared_ptr<ed::sdk::MainThreadQueue> AdvertisementManager::mainThread() {
   return ed::sdk::MainThreadQueue::of(ed::World::current());

@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/PurchaseService.h"
-#include "engine/sdk/SimulatedStore.h"
+#include "engine/sdk/SdkServices.h"
 #include "game/core/GameConnections.h"
 #include "game/core/GameManager.h"
 
@@ -93,7 +93,7 @@ void PurchaseManager::awake() {
       {TIPS5, ProductType::NonConsumable}, {TIPS6, ProductType::NonConsumable}, {TIPS7, ProductType::NonConsumable},
       {TIPS8, ProductType::NonConsumable}, {TIPS9, ProductType::NonConsumable}};
   listener_ = std::make_shared<Listener>(this);
-  ed::sdk::SimulatedStore::of(world()).initialize(listener_, std::move(products));
+  ed::sdk::SdkServices::store(world()).initialize(listener_, std::move(products));
 }
 
 // ---------------------------------------------------------------- the game's calls
