@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -29,6 +30,8 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdk/SimulatedAdSdk.h"
+#include "engine/sdk/TestAdvertOverlay.h"
 #include "game/core/GameManager.h"
 #include "game/puzzles/talkLevel1_1.h"
 #include "game/puzzles/talkLevelOpening.h"
@@ -145,6 +148,19 @@ void step(ed::World& world, float seconds) {
   for (float t = 0; t < seconds; t += ed::HeadlessPlatform::kFrame) world.step(ed::HeadlessPlatform::kFrame);
 }
 
+// Adverts that answer at once, on the main thread, and never fill: the shipped ad SDK answers on
+// the wall clock from a thread of its own, so on a loaded machine its answer could land before
+// the shot or after it, and a pop-up that shows whether a video is ready would differ between runs.
+void attachSettledAds(ed::World& world) {
+  ed::sdk::AdSimulationSettings settings;
+  settings.initDelaySeconds = 0;
+  settings.loadDelaySeconds = 0;
+  settings.fillRate = 0;
+  ed::sdk::SimulatedAdSdk::attach(world, std::make_shared<ed::sdk::SimulatedAdSdk>(
+                                             settings, std::make_unique<ed::sdk::TestAdvertOverlay>(world),
+                                             ed::sdk::SimulatedAdSdk::Delivery::MainThread));
+}
+
 // The view as a player first sees it in LANG, on fresh data (but for the conversations of a
 // room), drawn at 1280×720. An empty frame
 // when it could not be opened.
@@ -157,6 +173,7 @@ Frame draw(const View& view, const std::string& lang, std::vector<uint32_t>* ful
   ed::World world(options);
   ed::HeadlessPlatform platform;
   if (!platform.attach(world)) return {};
+  attachSettledAds(world);
   ed::WorldSetup::runAll(world);
   if (view.level > 0) {
     if (!view.opening) markLevelStartSeen(world, view.level);
