@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ed {
 
@@ -175,11 +176,24 @@ class JsonParser {
       ++pos_;
     if (start == pos_) return fail("unexpected character");
     double d = 0;
-    auto [p, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, d);
-    if (ec != std::errc() || p != text_.data() + pos_ || !std::isfinite(d)) return fail("malformed number");
+    if (!parseDouble(text_.substr(start, pos_ - start), d) || !std::isfinite(d)) return fail("malformed number");
     out.type_ = Json::Type::Number;
     out.number_ = d;
     return true;
+  }
+
+  // The whole of TEXT as a number. The browser build's C++ library has no from_chars for
+  // doubles; its strtod (always the "C" locale there) reads the same numbers, bar a leading '+'.
+  static bool parseDouble(std::string_view text, double& d) {
+#ifdef __EMSCRIPTEN__
+    std::string copy(text);
+    char* end = nullptr;
+    d = std::strtod(copy.c_str(), &end);
+    return !copy.empty() && copy[0] != '+' && end == copy.c_str() + copy.size();
+#else
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+    return ec == std::errc() && p == text.data() + text.size();
+#endif
   }
 
   static void appendUtf8(std::string& s, uint32_t cp) {

@@ -1,13 +1,19 @@
 #include "engine/device/NetworkReachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#endif
 
 #include <cstdint>
 
 namespace ed {
 namespace {
+
+#ifndef __EMSCRIPTEN__
 
 // Link-local addresses come up on any running interface, with or without a network behind it.
 bool routable(const sockaddr* address) {
@@ -21,6 +27,7 @@ bool routable(const sockaddr* address) {
   }
   return false;
 }
+#endif
 
 }  // namespace
 
@@ -42,6 +49,10 @@ void NetworkReachability::setProbe(Probe probe) {
   checkedAt_.reset();
 }
 
+#ifdef __EMSCRIPTEN__
+// A page sees no interfaces; the browser says whether it is on a network at all.
+bool NetworkReachability::anyInterfaceUp() { return emscripten_run_script_int("navigator.onLine ? 1 : 0") != 0; }
+#else
 bool NetworkReachability::anyInterfaceUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -53,5 +64,7 @@ bool NetworkReachability::anyInterfaceUp() {
   freeifaddrs(list);
   return up;
 }
+
+#endif
 
 }  // namespace ed

@@ -232,8 +232,15 @@ Preferences::Opening Preferences::openFile(const std::string& file, std::string&
   }
   // WAL with synchronous=NORMAL: a commit is one append to the log, and a process killed right
   // after it still finds the entry; only a power cut can take back the very last commits.
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) !=
-      SQLITE_OK)
+  // The browser's file system has no shared memory for the log's index and its files reach the
+  // browser's storage only as whole files: there the store keeps a rollback journal, and the page
+  // copies the files to IndexedDB after every frame that committed.
+#ifdef __EMSCRIPTEN__
+  const char* journal = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=NORMAL";
+#else
+  const char* journal = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
+#endif
+  if (sqlite3_exec(db_, journal, nullptr, nullptr, nullptr) != SQLITE_OK)
     return fail(Opening::Unavailable);
   if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK || !prepareStatements(why))
     return fail(Opening::Unavailable);

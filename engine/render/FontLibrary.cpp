@@ -1,7 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,10 @@ bool ttfReady() {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A page has no fontconfig: only the fonts it carries draw there.
+FontLibrary::Found FontLibrary::locate(const std::string&, bool) { return {}; }
+#else
 FontLibrary::Found FontLibrary::locate(const std::string& pattern, bool mustBeCjk) {
   Found found;
   // fontconfig keeps its configuration for the whole process; hand it back at exit.
@@ -58,6 +64,8 @@ FontLibrary::Found FontLibrary::locate(const std::string& pattern, bool mustBeCj
   FcPatternDestroy(match);
   return found;
 }
+
+#endif
 
 const char* FontLibrary::familyFor(SystemLanguage language) {
   switch (language) {

@@ -205,6 +205,9 @@ std::optional<std::string> Resources::pictureFile(std::string_view path, int sca
   std::string name(path);
   fs::path rendered = fs::path(s.renderedRoot) / (name + (scale >= 2 ? "@2x.png" : ".png"));
   std::error_code ec;
+  // A build that ships the pictures at their own size only (the browser's) draws those scaled.
+  if (scale >= 2 && !s.renderedRoot.empty() && !fs::is_regular_file(rendered, ec))
+    rendered = fs::path(s.renderedRoot) / (name + ".png");
   if (s.renderedRoot.empty() || !fs::is_regular_file(rendered, ec)) {
     reportOnce("picture was not rendered from its SVG (build the game to render it): " + name);
     return std::nullopt;

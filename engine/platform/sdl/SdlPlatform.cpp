@@ -258,7 +258,13 @@ bool SdlPlatform::pumpEvents(World& world) {
   double period = active_ ? kActiveFrame : kIdleFrame;
   double frequency = double(SDL_GetPerformanceFrequency());
   double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+#ifdef __EMSCRIPTEN__
+  int waitMs = 0;  // the browser calls each frame when it is due; waiting here would stall the page
+  (void)period;
+  (void)elapsed;
+#else
   int waitMs = int((period - elapsed) * 1000);
+#endif
   SDL_Event e;
   if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(world, e);
   while (SDL_PollEvent(&e)) handle(world, e);

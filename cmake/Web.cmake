@@ -1,0 +1,90 @@
+# The browser build (preset "web"): emscripten with the libraries tools/web-deps.sh built from
+# Debian's source packages into its cache (ED_WEB_DEPS, the prefix it prints). Defines the same
+# imported targets the desktop build finds with pkg-config, so the rest of the build is shared.
+set(ED_WEB_DEPS "" CACHE PATH "Prefix of the browser build's libraries (tools/web-deps.sh prints it)")
+if(NOT EXISTS "${ED_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "ED_WEB_DEPS (${ED_WEB_DEPS}) holds no browser libraries: run tools/web.sh, or "
+    "ED_WEB_DEPS=$(tools/web-deps.sh | tail -1) cmake --preset web")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${ED_WEB_DEPS}")
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
+set(ENV{PKG_CONFIG_LIBDIR} "${ED_WEB_DEPS}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+# The game's archives are linked whole (components register from static initialisers); CMake
+# knows that feature for the desktop linkers but not for emcc's.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+# emscripten 3.1.6's libc++ keeps coroutines under std::experimental.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
+# Smaller code downloads faster; the game is far from CPU-bound.
+add_compile_options(-Os)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+# No libcurl, fontconfig or threads in the page: the browser's fetch, the bundled fonts and the
+# page's own frame loop stand in for them, so the modules that name them link nothing for them.
+foreach(absent PkgConfig::CURL PkgConfig::FONTCONFIG Threads::Threads)
+  add_library(${absent} INTERFACE IMPORTED)
+endforeach()
+
+set(ED_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/platform/web)
+set(ED_WEB_FONTS "" CACHE STRING "Font files the page bundles (the CJK subset)")
+
+# The page: eightdoors.js/.wasm/.data beside index.html. Assets and rendered pictures keep the
+# paths the engine was built with, so the same engine serves the page and the node tests.
+function(ed_web_game target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  # (SHELL: keeps CMake from folding the repeated option into one)
+  set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets"
+              "SHELL:--preload-file ${ED_PICTURES_DIR}@${ED_PICTURES_DIR}"
+              # The pictures at twice their size would triple the download (34 MB of PNG that
+              # does not compress): a phone draws the 1× ones scaled up.
+              "SHELL:--exclude-file *@2x.png")
+  foreach(font IN LISTS ED_WEB_FONTS)
+    get_filename_component(name ${font} NAME)
+    list(APPEND preload "SHELL:--preload-file ${font}@/fonts/${name}")
+  endforeach()
+  target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js
+    -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web "SHELL:--js-library ${ED_WEB_DIR}/library.js"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','callMain']" -sEXPORTED_FUNCTIONS=_main,_free
+    "SHELL:--pre-js ${ED_WEB_DIR}/page.js" ${preload})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ED_WEB_DIR}/page.js ${ED_WEB_DIR}/library.js)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${ED_WEB_DIR}/index.html $<TARGET_FILE_DIR:${target}>/index.html)
+endfunction()
+
+# Unit tests in node run straight on the machine's files (NODERAWFS), as on the desktop; tests
+# that serve HTTP, start processes or threads have no place there and are left out.
+function(ed_web_node_tests out)
+  set(kept)
+  foreach(file IN LISTS ARGN)
+    file(STRINGS ${file} needs REGEX "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig")
+    if(NOT needs)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+function(ed_web_node_test target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sENVIRONMENT=node -sTOTAL_STACK=4MB)
+  add_test(NAME node.${target} COMMAND node --no-experimental-fetch $<TARGET_FILE:${target}>)
+  set_tests_properties(node.${target} PROPERTIES ENVIRONMENT "ED_ASSETS=${CMAKE_SOURCE_DIR}/assets" TIMEOUT 600)
+endfunction()
+
+# The engine and game unit tests in node.
+function(ed_web_unit_tests)
+  find_package(GTest REQUIRED)
+  file(GLOB_RECURSE engine_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
+  file(GLOB_RECURSE game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp ${CMAKE_SOURCE_DIR}/tests/app/*.cpp)
+  foreach(kind engine game)
+    ed_web_node_tests(sources ${${kind}_tests})
+    add_executable(${kind}_tests ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
+    target_link_libraries(${kind}_tests PRIVATE ${ED_ALL_LIBS} GTest::gtest GTest::gmock)
+    ed_web_node_test(${kind}_tests)
+  endforeach()
+endfunction()
