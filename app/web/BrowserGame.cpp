@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,10 +37,15 @@ int BrowserGame::start(int argc, char** argv) {
 BrowserGame::BrowserGame(Settings settings) : program_(std::move(settings)) {}
 
 void BrowserGame::frame() {
+  double began = emscripten_get_now();
   if (!program_.frame()) {
     emscripten_cancel_main_loop();
     return;
   }
+  double took = emscripten_get_now() - began;
+  frameTimes_.frames++;
+  frameTimes_.totalMs += took;
+  frameTimes_.maxMs = std::max(frameTimes_.maxMs, took);
   if (++frames_ == 1) EM_ASM(Module.edPage.firstFrame());
   showKeyboardWhenWanted();
   EM_ASM(Module.edPage.saveChanges());
@@ -92,6 +98,22 @@ EMSCRIPTEN_KEEPALIVE void ed_web_key(int key) {
 EMSCRIPTEN_KEEPALIVE long ed_web_frames() {
   auto* game = ed::app::BrowserGame::instance();
   return game ? game->frames() : 0;
+}
+
+// The game's clock, in seconds: a walkthrough's "wait" waits for the game's time, not the wall's.
+EMSCRIPTEN_KEEPALIVE double ed_web_time() {
+  auto* game = ed::app::BrowserGame::instance();
+  return game ? game->program().world().time().now() : 0;
+}
+
+// "frames total-ms max-ms" of the game's own work per frame since the last call; starts anew.
+EMSCRIPTEN_KEEPALIVE const char* ed_web_take_frame_times() {
+  auto* game = ed::app::BrowserGame::instance();
+  if (!game) return answer("0 0 0");
+  auto& t = game->frameTimes();
+  std::string text = std::to_string(t.frames) + " " + std::to_string(t.totalMs) + " " + std::to_string(t.maxMs);
+  t = {};
+  return answer(text);
 }
 
 // Where a walkthrough's "tap PATH" or "tap-at X Y" lands on the canvas element, in CSS pixels:

@@ -25,6 +25,12 @@ class BrowserGame {
   Program& program() { return program_; }
   ScriptDriver& script() { return script_; }
   long frames() const { return frames_; }
+  // Time the game's own work took per frame (update and draw), since the last reset.
+  struct FrameTimes {
+    long frames = 0;
+    double totalMs = 0, maxMs = 0;
+  };
+  FrameTimes& frameTimes() { return frameTimes_; }
 
  private:
   void showKeyboardWhenWanted();
@@ -33,6 +39,7 @@ class BrowserGame {
   Program program_;
   ScriptDriver script_{program_};
   long frames_ = 0;
+  FrameTimes frameTimes_;
   bool keyboardShown_ = false;
 };
 
