@@ -56,12 +56,32 @@ function(ed_web_game target)
 endfunction()
 
 # Unit tests in node run straight on the machine's files (NODERAWFS), as on the desktop; tests
-# that serve HTTP, start processes or threads have no place there and are left out.
+# that serve HTTP, start processes or threads have no place there and are left out, with the
+# test headers that bring such things in (followed through their own includes).
+set(ED_WEB_UNFIT "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig|CaptureStd")
+function(ed_web_unfit file out)
+  file(STRINGS ${file} needs REGEX "${ED_WEB_UNFIT}")
+  if(needs)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  file(STRINGS ${file} includes REGEX "^#include \"tests/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    ed_web_unfit(${CMAKE_SOURCE_DIR}/${header} unfit)
+    if(unfit)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 function(ed_web_node_tests out)
   set(kept)
   foreach(file IN LISTS ARGN)
-    file(STRINGS ${file} needs REGEX "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig")
-    if(NOT needs)
+    ed_web_unfit(${file} unfit)
+    if(NOT unfit)
       list(APPEND kept ${file})
     endif()
   endforeach()
@@ -70,8 +90,9 @@ endfunction()
 
 function(ed_web_node_test target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
-  target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sNODERAWFS=1 -sEXIT_RUNTIME=1
-    -sENVIRONMENT=node -sTOTAL_STACK=4MB)
+  target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sFETCH=1
+    -sENVIRONMENT=node -sTOTAL_STACK=4MB "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/web/node-env.js")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web/node-env.js)
   add_test(NAME node.${target} COMMAND node --no-experimental-fetch $<TARGET_FILE:${target}>)
   set_tests_properties(node.${target} PROPERTIES ENVIRONMENT "ED_ASSETS=${CMAKE_SOURCE_DIR}/assets" TIMEOUT 600)
 endfunction()

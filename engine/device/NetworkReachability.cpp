@@ -51,7 +51,7 @@ void NetworkReachability::setProbe(Probe probe) {
 
 #ifdef __EMSCRIPTEN__
 // A page sees no interfaces; the browser says whether it is on a network at all.
-bool NetworkReachability::anyInterfaceUp() { return emscripten_run_script_int("navigator.onLine ? 1 : 0") != 0; }
+bool NetworkReachability::anyInterfaceUp() { return emscripten_run_script_int("typeof navigator == 'undefined' || navigator.onLine ? 1 : 0") != 0; }
 #else
 bool NetworkReachability::anyInterfaceUp() {
   ifaddrs* list = nullptr;

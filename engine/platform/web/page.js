@@ -17,7 +17,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.log(text); };
 
-  var stats = { firstFrameMs: 0, copies: 0, lastCopyMs: 0, copying: false, copyAgain: false, lastSavedAt: 0 };
+  var stats = { firstFrameMs: 0, changes: 0, copies: 0, lastCopyMs: 0, copying: false, copyAgain: false };
   var stamps = {};  // file name → its time when last copied
 
   function changedFiles() {
@@ -42,7 +42,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       stats.copying = false;
       stats.copies++;
       stats.lastCopyMs = performance.now() - began;
-      stats.lastSavedAt = Date.now();
       if (error) console.log('saves: could not copy the saved game to the browser storage: ' + error);
       if (stats.copyAgain) { stats.copyAgain = false; copyToStorage(); }
     });
@@ -95,7 +94,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       stats.firstFrameMs = performance.now();
       window.dispatchEvent(new Event('resize'));  // the canvas takes the page's size from now on
     },
-    saveChanges: function () { if (changedFiles()) copyToStorage(); },
+    saveChanges: function () {
+      if (!changedFiles()) return;
+      stats.changes++;
+      copyToStorage();
+    },
     showKeyboard: function () { if (keyboard) { resetField(); keyboard.focus(); } },
     hideKeyboard: function () { if (keyboard) keyboard.blur(); },
   };
