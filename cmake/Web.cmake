@@ -15,7 +15,9 @@ set(ENV{PKG_CONFIG_PATH} "")
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 # emscripten 3.1.6's libc++ keeps coroutines under std::experimental.
+# (clang 14 then warns that it takes them from there.)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Smaller code downloads faster; the game is far from CPU-bound.
 add_compile_options(-Os)
 
@@ -30,7 +32,6 @@ foreach(absent PkgConfig::CURL PkgConfig::FONTCONFIG Threads::Threads)
 endforeach()
 
 set(ED_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/platform/web)
-set(ED_WEB_FONTS "" CACHE STRING "Font files the page bundles (the CJK subset)")
 
 # The page: eightdoors.js/.wasm/.data beside index.html. Assets and rendered pictures keep the
 # paths the engine was built with, so the same engine serves the page and the node tests.
@@ -42,10 +43,11 @@ function(ed_web_game target)
               # The pictures at twice their size would triple the download (34 MB of PNG that
               # does not compress): a phone draws the 1× ones scaled up.
               "SHELL:--exclude-file *@2x.png")
-  foreach(font IN LISTS ED_WEB_FONTS)
-    get_filename_component(name ${font} NAME)
-    list(APPEND preload "SHELL:--preload-file ${font}@/fonts/${name}")
+  # The font subset at the path the build made it in, where FontLibrary looks for it.
+  foreach(font IN LISTS ED_FONT_FILES)
+    list(APPEND preload "SHELL:--preload-file ${font}@${font}")
   endforeach()
+  add_dependencies(${target} fonts)
   target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js
     -sFORCE_FILESYSTEM=1 -sENVIRONMENT=web "SHELL:--js-library ${ED_WEB_DIR}/library.js"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','callMain']" -sEXPORTED_FUNCTIONS=_main,_free
@@ -88,12 +90,12 @@ function(ed_web_node_tests out)
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
 
-function(ed_web_node_test target)
+function(ed_web_node_test target filter)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sFETCH=1
     -sENVIRONMENT=node -sTOTAL_STACK=4MB "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/web/node-env.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web/node-env.js)
-  add_test(NAME node.${target} COMMAND node --no-experimental-fetch $<TARGET_FILE:${target}>)
+  add_test(NAME node.${target} COMMAND node --no-experimental-fetch $<TARGET_FILE:${target}> --gtest_filter=${filter})
   set_tests_properties(node.${target} PROPERTIES ENVIRONMENT "ED_ASSETS=${CMAKE_SOURCE_DIR}/assets" TIMEOUT 600)
 endfunction()
 
@@ -102,10 +104,14 @@ function(ed_web_unit_tests)
   find_package(GTest REQUIRED)
   file(GLOB_RECURSE engine_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
   file(GLOB_RECURSE game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp ${CMAKE_SOURCE_DIR}/tests/app/*.cpp)
+  # The full font for characters the subset lacks comes from fontconfig, which a page has not.
+  set(engine_filter "-FontLibraryTest.ATextWithACharacterTheSubsetLacksIsDrawnInTheFullFont")
+  set(game_filter "*")
   foreach(kind engine game)
     ed_web_node_tests(sources ${${kind}_tests})
     add_executable(${kind}_tests ${sources} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
-    target_link_libraries(${kind}_tests PRIVATE ${ED_ALL_LIBS} GTest::gtest GTest::gmock)
-    ed_web_node_test(${kind}_tests)
+    target_link_libraries(${kind}_tests PRIVATE ${ED_ALL_LIBS} PkgConfig::SDL2 GTest::gtest GTest::gmock)
+    add_dependencies(${kind}_tests fonts)
+    ed_web_node_test(${kind}_tests "${${kind}_filter}")
   endforeach()
 endfunction()

@@ -40,11 +40,21 @@ namespace {
 
 bool fetchable(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
-// Stops a transfer for good. The browser may call onerror from inside the close (an abort),
-// so the transfer is unhooked first.
+// emscripten_fetch_close frees the transfer but leaves its request running, whose answer would
+// then be written into freed memory: the request is stopped, its handlers dropped, first.
+EM_JS(void, ed_fetch_abort, (unsigned id), {
+  var xhr = Fetch.xhrs[id - 1];
+  if (!xhr) return;
+  xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
+  xhr.abort();
+});
+
+// Stops a transfer for good. The close calls onerror of a transfer still under way, so the
+// transfer is unhooked first.
 void closeQuietly(emscripten_fetch_t*& fetch) {
   if (!fetch) return;
   fetch->userData = nullptr;
+  if (fetch->readyState != 4) ed_fetch_abort(fetch->id);
   emscripten_fetch_close(fetch);
   fetch = nullptr;
 }
