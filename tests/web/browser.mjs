@@ -33,12 +33,18 @@ export async function launch(userDataDir) {
   });
 }
 
+// Errors the game's pages raised (a trap in the game's code, an exception in the page's).
+export const pageErrors = [];
+
 // A page the size of a phone held upright, taking touches.
 export async function phonePage(browser, log) {
   const page = await browser.newPage();
   await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   page.on('console', (m) => log && log(m.text()));
-  page.on('pageerror', (e) => { throw new Error('page error: ' + e.message); });
+  page.on('pageerror', (e) => {
+    pageErrors.push(`${e.message}\n${e.stack || ''}`);
+    if (log) log(`page error: ${e.message}\n${e.stack || ''}`);
+  });
   return page;
 }
 
