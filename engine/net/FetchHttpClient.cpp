@@ -125,7 +125,10 @@ int HttpClient::get(const std::string& url, Callback done, std::size_t maxBodyBy
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
-    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    // REPLACE: straight to the network. Without it emscripten first looks in its IndexedDB
+    // cache, which answers an old copy and starts the request only later, after the client may
+    // have closed the transfer (the request would then write into freed memory).
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
     attr.timeoutMSecs = unsigned(std::max(1.0, limits_.timeoutSeconds * 1000));
     attr.userData = t;
     attr.onsuccess = succeeded;

@@ -133,23 +133,25 @@ try {
       `${((Date.now() - started) / 1000).toFixed(0)} s`);
   if (reloads === 0) throw new Error('the walkthrough reloaded the page nowhere: progress surviving a reload was not seen');
 
-  // Audio was held until a touch and runs since.
-  await web.savesSettled(page);
-  await page.reload();
-  await page.waitForFunction(() => window.Module && Module.edPage && Module.edPage.stats.firstFrameMs > 0, { timeout: 60000 });
-  const held = await page.evaluate(() => Module.SDL2.audioContext.state);
-  const [hx, hy] = await web.tapPoint(page, 'Canvas_scene/homePanel/root/start');
-  await web.touch(page, hx, hy);
-  await web.waitGame(page, 1);
-  const after = await page.evaluate(() => Module.SDL2.audioContext.state);
-  // (Headless Chromium lets audio start without a touch, so "held" shows whether it did here;
-  // a phone's browser keeps it suspended until the touch.)
-  say(`audio: ${audioBefore} at load, ${held} before the first touch after a reload, ${after} after it`);
-  if (after !== 'running') throw new Error('audio is not running after the first touch');
-  await web.waitGame(page, 3);
-  await frameTimes(page, 4, 'in a room (level 2, 360×640 at 2×, SwiftShader)');
-  await memory(page, 'in a room');
   await page.close();
+  if (web.pageErrors.length) throw new Error(`the game's pages raised errors:\n${web.pageErrors.join('\n')}`);
+
+  // A new player: audio runs once the first touch (Play) has come, and the first room's frames.
+  const fresh = await web.phonePage(browser, (t) => pageLog.write(t + '\n'));
+  await web.open(fresh, server.url, 'fresh=1&adfill=0&lang=en');
+  const held = await fresh.evaluate(() => Module.SDL2.audioContext.state);
+  const [hx, hy] = await web.tapPoint(fresh, 'Canvas_scene/homePanel/root/start');
+  await web.touch(fresh, hx, hy);
+  await web.waitGame(fresh, 1);
+  const after = await fresh.evaluate(() => Module.SDL2.audioContext.state);
+  // (Headless Chromium lets audio start without a touch, so "before" shows whether it did here;
+  // a phone's browser keeps it suspended until the touch.)
+  say(`audio: ${audioBefore} at the first load, ${held} before the first touch, ${after} after it`);
+  if (after !== 'running') throw new Error('audio is not running after the first touch');
+  await web.waitGame(fresh, 3);
+  await frameTimes(fresh, 4, "in level 1's first room (360×640 at 2×, SwiftShader)");
+  await memory(fresh, 'in a room');
+  await fresh.close();
 
   await screenshots(browser, server.url);
   say(`screenshots: ${outDir}`);
