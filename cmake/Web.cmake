@@ -59,8 +59,9 @@ endfunction()
 
 # Unit tests in node run straight on the machine's files (NODERAWFS), as on the desktop; tests
 # that serve HTTP, start processes or threads have no place there and are left out, with the
-# test headers that bring such things in (followed through their own includes).
-set(ED_WEB_UNFIT "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig|CaptureStd")
+# test headers that bring such things in (followed through their own includes). The picture
+# decoder's workers are threads too: the page's decoder has none.
+set(ED_WEB_UNFIT "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig|CaptureStd|PictureDecoder")
 function(ed_web_unfit file out)
   file(STRINGS ${file} needs REGEX "${ED_WEB_UNFIT}")
   if(needs)

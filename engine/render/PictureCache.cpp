@@ -24,7 +24,12 @@ bool withinCaps(int w, int h) {
 }
 
 // The workers that decode pictures: a few, leaving a core to drawing and one to the rest.
+#ifdef __EMSCRIPTEN__
+// A page has no threads to spare (its build has none): every picture is decoded when drawn.
+int decodingThreads() { return 0; }
+#else
 int decodingThreads() { return int(std::clamp(std::thread::hardware_concurrency(), 3u, 5u)) - 2; }
+#endif
 
 // Picture decoding starts SDL_image's readers: started once, before any worker decodes.
 bool startImageReaders() {

@@ -37,7 +37,11 @@ class Walk {
     const Json* type = c.get("type");
     const ClassInfo* info = type && type->isString() ? Registry::instance().find(type->asString()) : nullptr;
     if (!info) return;
-    for (auto& [key, value] : c.members()) {
+    for (auto& member : c.members()) {
+      // Named references, not a structured binding: the browser build's clang 14 cannot capture
+      // one in the lambda below.
+      const auto& key = member.first;
+      const Json& value = member.second;
       const FieldInfo* f = info->field(key);
       if (!f) continue;
       auto each = [&](auto use) {
