@@ -21,7 +21,12 @@ SimulatedAdSdk::SimulatedAdSdk(AdSimulationSettings settings, std::unique_ptr<Ad
     : settings_(settings),
       presenter_(std::move(presenter)),
       random_(settings.seed ? settings.seed : std::random_device{}()),
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+      delivery_(Delivery::MainThread) {  // a build without threads has only the main one
+  (void)delivery;
+#else
       delivery_(delivery) {
+#endif
   if (delivery_ == Delivery::SdkThread) thread_ = std::thread([this] { run(); });
 }
 
