@@ -2,6 +2,7 @@
 # tools/check-layers on a small tree with one include of each kind it must refuse, and with the
 # engine's real module lines: each is reported with its file, line and reason, and the check fails.
 set -euo pipefail
+source "$(dirname "$0")/expect-reports.sh"
 check="$1" modules="$2"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
@@ -19,8 +20,7 @@ touch "$tree/engine/unbuilt/Stray.cpp"
 if out="$("$check" "$tree" 2>&1)"; then
   echo "check-layers passed a tree that crosses the layers"; exit 1
 fi
-status=0
-for expected in \
+expect_reports \
   "engine/ui/Up.cpp:2: engine module ui may not include engine/render/Renderer.h: render is not below ui" \
   "engine/ui/Up.cpp:3: engine module ui may not include SDL.h: only the modules that link SDL may" \
   "engine/input/Cycle.cpp:1: engine module input may not include engine/ui/Button.h: ui is not below input" \
@@ -29,12 +29,5 @@ for expected in \
   "game/core/Sdl.cpp:3: game/ may not include app/Program.h" \
   "app/Sdl.cpp:1: app/ may not include SDL2/SDL.h" \
   "app/Through.cpp:1: app/ may not include engine/render/Drawing.h: it brings SDL in (engine/render/Draws.h:2 includes SDL.h)" \
-  "engine/unbuilt/Stray.cpp:1: no engine module builds this folder"; do
-  grep -qF "$expected" <<<"$out" || { echo "not reported: $expected"; status=1; }
-done
-# What a layer may include is not reported.
-for allowed in "Up.cpp:1:" "game/core/Sdl.cpp:1:"; do
-  if grep -qF "$allowed" <<<"$out"; then echo "reported an allowed include: $allowed"; status=1; fi
-done
-[ $status -eq 0 ] || echo "$out"
-exit $status
+  "engine/unbuilt/Stray.cpp:1: no engine module builds this folder" \
+  -- "Up.cpp:1:" "game/core/Sdl.cpp:1:"

@@ -2,6 +2,7 @@
 # tools/check-game-includes on a small game/ with one include of each kind it must refuse: each
 # is reported with its file, line and reason, what a layer may include is not, and the check fails.
 set -euo pipefail
+source "$(dirname "$0")/expect-reports.sh"
 check="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
@@ -17,16 +18,9 @@ printf '\n' > "$tree/game/newthing/Stray.cpp"
 if out="$("$check" "$tree" 2>&1)"; then
   echo "check-game-includes passed a game/ that includes upwards"; exit 1
 fi
-status=0
-for expected in \
+expect_reports \
   "game/core/Up.cpp:2: includes game/services/PanelManager.h, above game/core/ (game/core/ may include engine/, itself and nothing else of game/)" \
   "game/menus/Side.cpp:1: includes game/puzzles/Side.h, above game/menus/" \
   "include cycle through game/core: game/core/Back ↔ game/core/Loop" \
-  "game/newthing/Stray.cpp: game/newthing/ is in no layer"; do
-  grep -qF "$expected" <<<"$out" || { echo "not reported: $expected"; status=1; }
-done
-for allowed in "Up.cpp:1:" "Fine.cpp"; do
-  if grep -qF "$allowed" <<<"$out"; then echo "reported an allowed include: $allowed"; status=1; fi
-done
-[ $status -eq 0 ] || echo "$out"
-exit $status
+  "game/newthing/Stray.cpp: game/newthing/ is in no layer" \
+  -- "Up.cpp:1:" "Fine.cpp"
