@@ -69,6 +69,7 @@ case "$mode" in
     say "unit tests in node: $((SECONDS - started)) s"
     (cd tests/web && npm ci --no-audit --no-fund --silent)
     started=$SECONDS
-    node tests/web/smoke.mjs build/web tests/scenarios/level1.script build/web/smoke
+    # Level 4 types its cellar code on the phone's keyboard.
+    node tests/web/smoke.mjs build/web tests/scenarios/level1.script tests/scenarios/level4.script build/web/smoke
     say "browser test: $((SECONDS - started)) s" ;;
 esac

@@ -1,13 +1,15 @@
 // The browser build in headless Chromium with touch, on a phone-sized page held upright:
-//  1. plays a walkthrough script from the home screen (level 1 by default, to its open door):
-//     every "tap" is a real touch at the point the game says the node is, "wait" waits for
-//     the game's clock, "restart" reloads the page (progress must come back from IndexedDB),
-//     and the expectations run in the page;
+//  1. plays walkthrough scripts from the home screen (level 1 by default, to its open door),
+//     each in a page of its own: every "tap" is a real touch at the point the game says the
+//     node is, "type" and "key" are real key presses into the page's hidden text field (which
+//     the game must have focused, as it raises a phone's keyboard), "wait" waits for the
+//     game's clock, "restart" reloads the page (progress must come back from IndexedDB), and
+//     the expectations run in the page;
 //  2. checks that audio runs after the first touch;
 //  3. takes screenshots of the home screen and the first room in zh, ja and en;
 //  4. prints the figures: download sizes, page load to first frame, frame times in a room,
 //     memory.
-//   node tests/web/smoke.mjs BUILD_DIR [SCRIPT] [OUT_DIR]
+//   node tests/web/smoke.mjs BUILD_DIR [SCRIPT.script ...] [OUT_DIR]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -15,14 +17,27 @@ import zlib from 'node:zlib';
 import * as web from './browser.mjs';
 
 const buildDir = path.resolve(process.argv[2] || path.join(web.sourceDir, 'build/web'));
-const scriptFile = path.resolve(process.argv[3] || path.join(web.sourceDir, 'tests/scenarios/level1.script'));
-const outDir = path.resolve(process.argv[4] || path.join(buildDir, 'smoke'));
+const rest = process.argv.slice(3);
+const scriptFiles = rest.filter((a) => a.endsWith('.script')).map((a) => path.resolve(a));
+if (!scriptFiles.length) scriptFiles.push(path.join(web.sourceDir, 'tests/scenarios/level1.script'));
+const outDir = path.resolve(rest.find((a) => !a.endsWith('.script')) || path.join(buildDir, 'smoke'));
 fs.mkdirSync(outDir, { recursive: true });
 const pageLog = fs.createWriteStream(path.join(outDir, 'page.log'));
 const figures = [];
 const say = (line) => { console.log(line); figures.push(line); };
 
-async function play(page, url, lines) {
+// Keys the walkthroughs name, as the page's keyboard knows them.
+const keyNames = { Return: 'Enter', BackSpace: 'Backspace', Escape: 'Escape', Delete: 'Delete' };
+
+// A phone types into the page's hidden field, which the game focuses while it wants text.
+async function typeIntoField(page, press) {
+  const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  if (focused !== 'keyboard') throw new Error(`the game asked for no typing: the page's focus is on "${focused || 'nothing'}", not its text field`);
+  await press();
+  await web.waitFrames(page, 2);
+}
+
+async function play(page, url, scriptFile, lines) {
   let reloads = 0;
   let number = 0;
   for (const raw of lines) {
@@ -37,6 +52,11 @@ async function play(page, url, lines) {
           : await web.tapPoint(page, '', Number(words[1]), Number(words[2]));
         await web.touch(page, x, y);
         await web.waitFrames(page, 2);
+      } else if (words[0] === 'type') {
+        await typeIntoField(page, () => page.keyboard.type(line.slice('type'.length).trim()));
+      } else if (words[0] === 'key') {
+        if (!keyNames[words[1]]) throw new Error(`no key "${words[1]}" on a phone's keyboard`);
+        await typeIntoField(page, () => page.keyboard.press(keyNames[words[1]]));
       } else if (words[0] === 'wait') {
         await web.waitGame(page, Number(words[1]));
       } else if (words[0] === 'restart') {
@@ -119,22 +139,27 @@ const browser = await web.launch(profile);
 let status = 0;
 try {
   sizes();
-  const page = await web.phonePage(browser, (t) => pageLog.write(t + '\n'));
-  const firstFrame = await web.open(page, server.url, 'fresh=1&adfill=0&lang=en');
-  say(`page load to first frame: ${firstFrame.toFixed(0)} ms (served on 127.0.0.1)`);
-  const audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
-  await memory(page, 'at home');
+  let audioBefore = 'none';
+  for (const [i, scriptFile] of scriptFiles.entries()) {
+    const page = await web.phonePage(browser, (t) => pageLog.write(t + '\n'));
+    const firstFrame = await web.open(page, server.url, 'fresh=1&adfill=0&lang=en');
+    if (i === 0) {
+      say(`page load to first frame: ${firstFrame.toFixed(0)} ms (served on 127.0.0.1)`);
+      audioBefore = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+      await memory(page, 'at home');
+    }
 
-  const lines = fs.readFileSync(scriptFile, 'utf8').split('\n');
-  // Audio is asked for at the first touch; the walkthrough's first line that taps is one.
-  const started = Date.now();
-  const reloads = await play(page, server.url, lines);
-  say(`walkthrough ${path.basename(scriptFile)}: passed with touch, ${reloads} page reloads, ` +
-      `${((Date.now() - started) / 1000).toFixed(0)} s`);
-  if (reloads === 0) throw new Error('the walkthrough reloaded the page nowhere: progress surviving a reload was not seen');
+    const lines = fs.readFileSync(scriptFile, 'utf8').split('\n');
+    // Audio is asked for at the first touch; the walkthrough's first line that taps is one.
+    const started = Date.now();
+    const reloads = await play(page, server.url, scriptFile, lines);
+    say(`walkthrough ${path.basename(scriptFile)}: passed with touch, ${reloads} page reloads, ` +
+        `${((Date.now() - started) / 1000).toFixed(0)} s`);
+    if (reloads === 0) throw new Error(`${path.basename(scriptFile)} reloaded the page nowhere: progress surviving a reload was not seen`);
 
-  await page.close();
-  if (web.pageErrors.length) throw new Error(`the game's pages raised errors:\n${web.pageErrors.join('\n')}`);
+    await page.close();
+    if (web.pageErrors.length) throw new Error(`the game's pages raised errors:\n${web.pageErrors.join('\n')}`);
+  }
 
   // A new player: audio runs once the first touch (Play) has come, and the first room's frames.
   const fresh = await web.phonePage(browser, (t) => pageLog.write(t + '\n'));
