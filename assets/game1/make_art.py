@@ -778,6 +778,15 @@ def hall_wall(p):
     return out
 
 
+def hands(cx, cy, hour, minute, hour_len, minute_len, hour_w, minute_w):
+    """A clock's two hands from the centre (CX, CY), reading HOUR:MINUTE."""
+    out = []
+    for turn, length, width in (((hour % 12 + minute / 60) / 12, hour_len, hour_w), (minute / 60, minute_len, minute_w)):
+        a = turn * 2 * math.pi
+        out.append(line(cx, cy, cx + math.sin(a) * length, cy - math.cos(a) * length, "#1a1a1a", width))
+    return out
+
+
 def clock_case(p, x, y, s=1.0, running=False):
     """The grandfather clock (200 x 440 at scale 1), its face showing the hour it stopped."""
     wood = p.lin([(0, "#7a4a2a"), (0.5, "#a06a3a"), (1, "#4a2a14")], 0, 0, 1, 0)
@@ -789,7 +798,7 @@ def clock_case(p, x, y, s=1.0, running=False):
         a = k * math.pi / 6
         sh.append(line(100 + math.sin(a) * 40, 70 - math.cos(a) * 40, 100 + math.sin(a) * 46, 70 - math.cos(a) * 46, "#3a2a1a", 3))
     # stopped at twenty to eight, the hour the train used to come in
-    sh += [line(100, 70, 100 - 20, 70 + 12, "#1a1a1a", 5), line(100, 70, 100 - 34, 70 - 20, "#1a1a1a", 3), circ(100, 70, 4, "#1a1a1a")]
+    sh += hands(100, 70, 7, 40, 23, 39, 5, 3) + [circ(100, 70, 4, "#1a1a1a")]
     sh += [rect(60, 170, 80, 200, "#1a0e06", rx=6)]
     if running:
         sh += [line(100, 176, 114, 330, "#c09040", 4), circ(116, 338, 20, p.rad([(0, "#ffe8a0"), (1, "#a07020")], 0.35, 0.35, 0.7, box=(96, 318, 40, 40)))]
@@ -813,6 +822,18 @@ def hall_door(p):
     return out
 
 
+def hall_table(p):
+    """The hall table in front of the clock, with its drawer, a telephone and a vase of dried flowers."""
+    out = [shadow(580, 600, 110, 12, 0.5), rect(490, 470, 14, 130, "#3a2414"), rect(656, 470, 14, 130, "#3a2414"),
+           rect(476, 420, 208, 50, p.lin([(0, "#8a5a32"), (1, "#5a3a1e")])), rect(476, 412, 208, 12, "#a06a3a"),
+           rect(540, 432, 80, 26, "#4a2e18", rx=3), circ(580, 445, 5, "#d8b060")]
+    out += [path("M500 412 L506 380 L546 380 L552 412 Z", "#1e1e22"), ell(526, 378, 30, 8, "#2a2a2e"), ell(526, 372, 24, 7, "#1e1e22")]
+    out += [path("M640 412 L632 370 Q646 360 660 370 L652 412 Z", "#4a6a8a")]
+    for k in range(5):
+        out += [line(646, 368, 626 + k * 10, 320 + (k % 2) * 10, "#8a7a4a", 2), circ(626 + k * 10, 318 + (k % 2) * 10, 5, "#c09a5a")]
+    return out
+
+
 def scene3(p):
     p.add(*hall_wall(p))
     # the staircase rising at the left, its banister catching the lamp
@@ -829,15 +850,7 @@ def scene3(p):
     p.add(shadow(720, 478, 50, 8, 0.5), line(720, 140, 720, 470, "#3a2414", 10), line(690, 470, 750, 470, "#3a2414", 10),
           path("M690 170 Q720 150 750 170 L770 380 Q720 400 670 380 Z", p.lin([(0, "#5a5e66"), (1, "#2e3036")], 0, 0, 1, 0)),
           ell(720, 138, 40, 10, "#2a2a2e"), rect(700, 110, 40, 28, "#2a2a2e", rx=6))
-    p.add(*clock_case(p, 420, 30, 1.0))
-    # the hall table with its drawer, a telephone and a vase of dried flowers
-    p.add(shadow(580, 600, 110, 12, 0.5), rect(490, 470, 14, 130, "#3a2414"), rect(656, 470, 14, 130, "#3a2414"),
-          rect(476, 420, 208, 50, p.lin([(0, "#8a5a32"), (1, "#5a3a1e")])), rect(476, 412, 208, 12, "#a06a3a"),
-          rect(540, 432, 80, 26, "#4a2e18", rx=3), circ(580, 445, 5, "#d8b060"))
-    p.add(path("M500 412 L506 380 L546 380 L552 412 Z", "#1e1e22"), ell(526, 378, 30, 8, "#2a2a2e"), ell(526, 372, 24, 7, "#1e1e22"))
-    p.add(path("M640 412 L632 370 Q646 360 660 370 L652 412 Z", "#4a6a8a"))
-    for k in range(5):
-        p.add(line(646, 368, 626 + k * 10, 320 + (k % 2) * 10, "#8a7a4a", 2), circ(626 + k * 10, 318 + (k % 2) * 10, 5, "#c09a5a"))
+    p.add(*clock_case(p, 420, 30, 1.0), *hall_table(p))
     p.add(*hall_door(p), *knob(p, 800, 330, 13))
     p.add(rect(0, 0, 1280, 720, p.rad([(0, "#000", 0), (1, "#000", 0.5)], 0.5, 0.25, 0.9, box=(0, 0, 1280, 720))))
 
@@ -869,8 +882,9 @@ def s3_clock_bg(p):
     for k in range(12):
         a = k * math.pi / 6
         p.add(line(640 + math.sin(a) * 128, 200 - math.cos(a) * 128, 640 + math.sin(a) * 146, 200 - math.cos(a) * 146, "#3a2a1a", 8 if k % 3 == 0 else 4))
-    p.add(circ(580, 250, 16, "#2a1a0c", stroke="#c09040", sw=4), circ(580, 250, 6, "#000"))
-    p.add(line(640, 200, 580, 236, "#1a1a1a", 12), line(640, 200, 540, 140, "#1a1a1a", 7), circ(640, 200, 10, "#1a1a1a"))
+    # the winding hole at four o'clock: at twenty to eight both hands lie over the other side
+    p.add(circ(700, 250, 16, "#2a1a0c", stroke="#c09040", sw=4), circ(700, 250, 6, "#000"))
+    p.add(*hands(640, 200, 7, 40, 70, 116, 12, 7), circ(640, 200, 10, "#1a1a1a"))
     p.add(rect(480, 420, 320, 300, "#1a0e06", stroke="#2a1808", sw=4, rx=10))
     p.add(rect(0, 0, 1280, 720, p.rad([(0, "#000", 0), (1, "#000", 0.5)], 0.6, 0.3, 0.8, box=(0, 0, 1280, 720))))
 
@@ -1018,7 +1032,7 @@ def main():
     item_pic("L1_matches", "A box of kitchen matches.", lambda p: draw_matches(p))
     item_pic("L1_hallKey", "The kitchen key, steel, still cold.", lambda p: draw_key(p, tone=("#eef2f6", "#9aa4ae", "#4e565e")))
     item_pic("L1_clockKey", "The grandfather clock's winding key.", lambda p: draw_crank(p))
-    item_pic("L1_doorKey", "The front door key: iron, with a clover bow.", lambda p: draw_key(p, tone=("#9a9aa4", "#5a5a64", "#2a2a30"), bow="clover"))
+    item_pic("L1_doorKey", "The key to the first door: iron, with a clover bow.", lambda p: draw_key(p, tone=("#9a9aa4", "#5a5a64", "#2a2a30"), bow="clover"))
 
     def save(name, w, h, note, fn, *a):
         p = Pic(w, h, note, name + "_")
@@ -1062,7 +1076,7 @@ def main():
     # stage 3
     save("scene3_bg", 1280, 720, "The front hall: the staircase, the wall lamp, the grandfather clock stopped at twenty to eight, the hall table, the first door.", scene3)
     save("scene3_drawerOpen", 1280, 720, "The hall table's drawer pulled out.", lambda p: [rect(540, 432, 80, 26, "#1a0e06"), poly([(530, 458), (630, 458), (650, 490), (510, 490)], "#5a3a1e", stroke="#2a1808", sw=2)])
-    save("scene3_clockOpen", 1280, 720, "The grandfather clock wound and running.", lambda p: clock_case(p, 420, 30, 1.0, running=True))
+    save("scene3_clockOpen", 1280, 720, "The grandfather clock wound and running, behind the hall table.", lambda p: clock_case(p, 420, 30, 1.0, running=True) + hall_table(p))
     save("scene3_doorOpen", 276, 400, "The first door open on the parlour's warm light.", lambda p: [rect(8, 120, 260, 280, "#ffd890", op=0.9), path("M8 120 Q138 -40 268 120 Z", "#ffd890", op=0.9),
                                                                                                  glow(p, 138, 260, 200, "#fff0c0", 0.6), poly([(8, 400), (8, 120), (-40, 100), (-40, 410)], "#4a2e18")])
     save("s3_guizi1_bg", 1280, 720, "Close-up of the hall table's drawer.", s3_table_bg)
