@@ -1,6 +1,7 @@
 """The small pieces every level's art script draws with: writing an SVG into assets/, gradient
 definitions and the soft shadow under an object. Gradients are written in percentages, which
-every SVG reader takes the same way."""
+every SVG reader takes the same way; a glow round a lamp or a window is placed in the picture's own
+pixels instead (`rad(..., user=True)`), so it stays round on a wide rect and sits on the light."""
 import os
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
@@ -30,9 +31,18 @@ def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
         id_, x1 * 100, y1 * 100, x2 * 100, y2 * 100, stop_list(stops))
 
 
-def rad(id_, stops, cx=0.5, cy=0.5, r=0.5):
+def rad(id_, stops, cx=0.5, cy=0.5, r=0.5, user=False):
+    """With user, cx, cy and r are pixels of the picture rather than fractions of the filled shape."""
+    if user:
+        return '<radialGradient id="%s" cx="%g" cy="%g" r="%g" gradientUnits="userSpaceOnUse">%s</radialGradient>' % (
+            id_, cx, cy, r, stop_list(stops))
     return '<radialGradient id="%s" cx="%g%%" cy="%g%%" r="%g%%">%s</radialGradient>' % (
         id_, cx * 100, cy * 100, r * 100, stop_list(stops))
+
+
+def with_defs(defs, body):
+    """A picture's body led by the gradients it uses (none: the body alone)."""
+    return ("<defs>%s</defs>" % defs if defs else "") + body
 
 
 def shadow(cx, cy, rx, ry, op=0.35):

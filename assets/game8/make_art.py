@@ -9,44 +9,10 @@ through the round window (cool, from above).
 """
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.dirname(HERE)
-
-
-def write(rel, w, h, body, defs="", note=""):
-    path = os.path.join(ASSETS, rel + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-    if note:
-        head += f"  <!-- {note} -->\n"
-    if defs:
-        head += f"  <defs>{defs}</defs>\n"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(head + body + "\n</svg>\n")
-
-
-def pct(v):
-    return f"{v * 100:g}%"
-
-
-# Gradient ends in percentages: the built-in reader takes a bare 1 for one pixel, not the whole box.
-def lin(id_, stops, x1=0, y1=0, x2=0, y2=1):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else "") + "/>"
-                for o, c, a in [(t + (None,))[:3] for t in stops])
-    return f'<linearGradient id="{id_}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}">{s}</linearGradient>'
-
-
-def rad(id_, stops, cx=0.5, cy=0.5, r=0.5, user=False):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else "") + "/>"
-                for o, c, a in [(t + (None,))[:3] for t in stops])
-    if user:
-        return f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}" gradientUnits="userSpaceOnUse">{s}</radialGradient>'
-    return f'<radialGradient id="{id_}" cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}">{s}</radialGradient>'
-
-
-def shadow(cx, cy, rx, ry, a=0.35):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#000" fill-opacity="{a}"/>'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from svgkit import lin, rad, shadow, with_defs, write  # noqa: E402
 
 
 def poly(points, fill, extra=""):
@@ -165,7 +131,7 @@ def photo_piece(n):
     col, row = (n - 1) % 3, (n - 1) // 3
     body = f'<g transform="translate({-col * 130} {-row * 130})">{photo()}</g>'
     body += '<rect x="1" y="1" width="128" height="128" fill="none" stroke="#f4efe4" stroke-opacity="0.6" stroke-width="2"/>'
-    write(f"game8/photo{n}", 130, 130, body, PHOTO_DEFS, f"Square {n} of the summer photograph (3 x 2, numbered row by row).")
+    write(f"game8/photo{n}", 130, 130, with_defs(PHOTO_DEFS, body), note=f"Square {n} of the summer photograph (3 x 2, numbered row by row).")
 
 
 # ---- the attic room (scene 1) ----------------------------------------------------------------
@@ -176,8 +142,8 @@ def attic_shell(defs_extra=""):
             lin("slopeL", [(0, "#241a14"), (1, "#3a2c22")], 0, 0, 1, 0) +
             lin("slopeR", [(0, "#3a2c22"), (1, "#241a14")], 0, 0, 1, 0) +
             lin("floor", [(0, "#5a4030"), (1, "#2e2018")]) +
-            rad("lampGlow", [(0, "#ffcf80", 0.55), (0.5, "#ff9a40", 0.18), (1, "#ff9a40", 0)], 640, 390, 420, True) +
-            rad("moon", [(0, "#dfe8ff", 0.45), (1, "#dfe8ff", 0)], 640, 140, 360, True) + defs_extra)
+            rad("lampGlow", [(0, "#ffcf80", 0.55), (0.5, "#ff9a40", 0.18), (1, "#ff9a40", 0)], 640, 390, 420, user=True) +
+            rad("moon", [(0, "#dfe8ff", 0.45), (1, "#dfe8ff", 0)], 640, 140, 360, user=True) + defs_extra)
     b = '<rect width="1280" height="720" fill="#1a130f"/>'
     b += poly([(190, 520), (190, 230), (640, 40), (1090, 230), (1090, 520)], "url(#gable)")
     b += poly([(0, 0), (640, 0), (640, 40), (190, 230), (190, 520), (0, 640)], "url(#slopeL)")
@@ -309,8 +275,8 @@ def scene1():
     b += '<rect x="880" y="300" width="120" height="10" rx="4" fill="#6a4228"/><circle cx="900" cy="305" r="5" fill="url(#brass)"/><circle cx="980" cy="305" r="5" fill="url(#brass)"/>'
     b += '<path d="M900 308 q-10 40 4 90 h18 q-10 -50 -6 -90 Z" fill="#4a6a9a"/><path d="M904 398 l-4 14 M912 398 l0 14 M920 398 l3 14" stroke="#4a6a9a" stroke-width="3"/>'
     b += shadow(1040, 514, 60, 8) + '<rect x="990" y="430" width="100" height="84" fill="#8a6a48" stroke="#4a3424" stroke-width="3"/><rect x="1000" y="380" width="76" height="52" fill="#9a7a56" stroke="#4a3424" stroke-width="3"/><path d="M990 452 H1090 M1000 400 H1076" stroke="#4a3424" stroke-width="2"/>'
-    write("game8/scene1_bg", 1280, 720, b, defs,
-          "The attic room: the bed under the slope with the glass case of the little cross above it, the bedside "
+    write("game8/scene1_bg", 1280, 720, with_defs(defs, b),
+          note="The attic room: the bed under the slope with the glass case of the little cross above it, the bedside "
           "table with the oil lamp, Mochi's eyes under the bed, the round window with the moon. Arrows lead to the "
           "desk (right), the keeper's corner (left) and the stairs door (down).")
 
@@ -319,9 +285,9 @@ def scene1_bits():
     d = BRASS + CASE_DEFS + CROSS_DEFS
     b = wall_case(0, 26, 90, 120)
     b += '<path d="M9 38 L-26 30 L-26 150 L9 138 Z" fill="#bcd4e8" fill-opacity="0.3" stroke="#8a5a34" stroke-width="5"/>'
-    write("game8/scene1_shrine", 120, 150, f'<g transform="translate(28 -2)">{b}</g>', d, "The case over the bed with its glass door swung open.")
+    write("game8/scene1_shrine", 120, 150, with_defs(d, f'<g transform="translate(28 -2)">{b}</g>'), note="The case over the bed with its glass door swung open.")
     b = '<rect x="6" y="0" width="118" height="40" fill="#2a1a10"/><rect x="0" y="36" width="130" height="34" rx="3" fill="#7a4c2c" stroke="#3a2214" stroke-width="2"/><circle cx="65" cy="53" r="6" fill="url(#brass)"/>'
-    write("game8/scene1_bedside", 130, 70, b, d, "The bedside table's drawer pulled out.")
+    write("game8/scene1_bedside", 130, 70, with_defs(d, b), note="The bedside table's drawer pulled out.")
 
 
 # ---- scene 2: the desk under the skylight ----------------------------------------------------
@@ -335,7 +301,7 @@ def scene2():
         b += f'<circle cx="{x}" cy="{y}" r="2.2" fill="#ffffff"/>'
     b += poly([(775, 215), (968, 290), (968, 315), (775, 238)], "#e8eef8", 'fill-opacity="0.85"')
     b += '<path d="M885 118 L872 276" stroke="#3a2a1e" stroke-width="6"/>'
-    defs += rad("skyLight", [(0, "#bcd0ff", 0.22), (1, "#bcd0ff", 0)], 860, 420, 320, True)
+    defs += rad("skyLight", [(0, "#bcd0ff", 0.22), (1, "#bcd0ff", 0)], 860, 420, 320, user=True)
     b += '<rect width="1280" height="720" fill="url(#skyLight)"/>'
     # the writing desk
     b += shadow(640, 560, 330, 22, 0.5)
@@ -364,8 +330,8 @@ def scene2():
     for i, c in enumerate(["#8a3a2e", "#3a5a7a", "#6a7a3a", "#7a5a2a", "#4a3a5a"]):
         b += f'<rect x="{240 + i * 24}" y="{196 + (i % 2) * 6}" width="20" height="{54 - (i % 2) * 6}" fill="{c}"/>'
     b += '<rect x="370" y="216" width="30" height="34" fill="#c8d8e0" fill-opacity="0.6"/><path d="M378 216 l-4 -20 M386 216 l2 -24 M394 216 l6 -18" stroke="#d8a040" stroke-width="3"/>'
-    write("game8/scene2_bg", 1280, 720, b, defs,
-          "The desk under the skylight: the middle drawer has a brass keypad; letters, ink, a desk clock, "
+    write("game8/scene2_bg", 1280, 720, with_defs(defs, b),
+          note="The desk under the skylight: the middle drawer has a brass keypad; letters, ink, a desk clock, "
           "spectacles; a shelf of books. The arrow at the bottom left goes back.")
 
 
@@ -373,7 +339,7 @@ def scene2_bits():
     b = ('<rect x="0" y="0" width="200" height="70" fill="#1a1008"/><rect x="6" y="0" width="188" height="66" fill="#5a3820" stroke="#2a1a10" stroke-width="3"/>'
          '<rect x="18" y="8" width="164" height="40" fill="#2a1a10"/><rect x="0" y="54" width="200" height="40" rx="3" fill="#6a4024" stroke="#2a1a10" stroke-width="3"/>'
          '<rect x="64" y="62" width="72" height="26" rx="3" fill="url(#brass)" stroke="#6e4e18" stroke-width="2"/>')
-    write("game8/scene2_drawer", 200, 94, b, BRASS, "The desk's middle drawer pulled out, the keypad on its front.")
+    write("game8/scene2_drawer", 200, 94, with_defs(BRASS, b), note="The desk's middle drawer pulled out, the keypad on its front.")
 
 
 # ---- scene 3: the keeper's corner -----------------------------------------------------------
@@ -412,7 +378,7 @@ def pieces_in_frame(ox, oy, scale, skip=5):
 
 def scene3():
     defs, b = attic_shell(NIGHT + BRASS + CASE_DEFS + GILT + PHOTO_DEFS + lin("coat", [(0, "#6a6e78"), (1, "#44474f")]))
-    defs += rad("corner", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 500, 420, 420, True)
+    defs += rad("corner", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 500, 420, 420, user=True)
     b += '<rect width="1280" height="720" fill="url(#corner)"/>'
     # the framed photograph (the squares turned, one gone) on the gable wall
     b += frame(420, 170, 250, 180, 20)
@@ -438,8 +404,8 @@ def scene3():
             if i * 5 + j < 17:
                 xx, yy = 738 + j * 15, 258 + i * 17
                 b += f'<path d="M{xx} {yy} l9 9 M{xx + 9} {yy} l-9 9" stroke="#6a5a4a" stroke-width="1.5"/>'
-    write("game8/scene3_bg", 1280, 720, b, defs,
-          "The keeper's corner: his armchair with a folded blanket, the oil can and a spring, his grey coat, keys "
+    write("game8/scene3_bg", 1280, 720, with_defs(defs, b),
+          note="The keeper's corner: his armchair with a folded blanket, the oil can and a spring, his grey coat, keys "
           "and lantern on the peg, a calendar, and the framed summer photograph with its squares turned and one "
           "missing. The arrow at the bottom left goes back.")
 
@@ -459,8 +425,8 @@ def scene3_bits():
     b += wall_digits(40, 60, 56)
     b += '<path d="M0 0 L-70 24 L-70 196 L0 180 Z" fill="url(#gilt)" stroke="#5a3e14" stroke-width="3"/>'
     b += '<path d="M-6 14 L-62 32 L-62 186 L-6 172 Z" fill="#5a8ab0"/>'
-    write("game8/scene3_frame", 330, 200, f'<g transform="translate(80 0)">{b}</g>', d,
-          "The photograph swung open on its hinge; four digits scratched in the plaster behind: 5 9 2 7.")
+    write("game8/scene3_frame", 330, 200, with_defs(d, f'<g transform="translate(80 0)">{b}</g>'),
+          note="The photograph swung open on its hinge; four digits scratched in the plaster behind: 5 9 2 7.")
 
 
 # ---- scene 4: the last door at the top of the stairs ----------------------------------------
@@ -500,7 +466,7 @@ DOOR_DEFS = lin("doorWood", [(0, "#5a3e2a"), (0.5, "#6e4c32"), (1, "#4a3222")], 
 
 def scene4():
     defs, b = attic_shell(NIGHT + BRASS + DOOR_DEFS + CROSS_DEFS)
-    defs += rad("doorLight", [(0, "#ffcf80", 0.28), (1, "#ffcf80", 0)], 700, 360, 380, True)
+    defs += rad("doorLight", [(0, "#ffcf80", 0.28), (1, "#ffcf80", 0)], 700, 360, 380, user=True)
     # the stairwell going down on the left, its banister
     b += poly([(190, 520), (190, 300), (400, 300), (400, 520)], "#120c08")
     for i in range(6):
@@ -523,8 +489,8 @@ def scene4():
     b += '<rect x="880" y="240" width="120" height="90" fill="#5a3e2a" stroke="#2a1a10" stroke-width="4"/><rect x="892" y="252" width="96" height="66" fill="#8ab0c8"/>'
     b += '<path d="M900 300 Q940 312 980 300 L972 314 H908 Z" fill="#6a3e22"/><path d="M940 300 V262 M940 262 L962 294 H940 M940 268 L922 294 H940" stroke="#f4efe4" stroke-width="2" fill="#f4efe4"/>'
     b += shadow(520, 522, 30, 5) + '<rect x="500" y="470" width="40" height="50" rx="6" fill="#3a3c44" stroke="#1a1a20" stroke-width="3"/><path d="M506 470 Q520 450 534 470" stroke="#1a1a20" stroke-width="3" fill="none"/><rect x="508" y="480" width="24" height="32" fill="#6a6048"/>'
-    write("game8/scene4_bg", 1280, 720, b, defs,
-          "The top of the stairs and the eighth door: a cross-shaped hollow in its middle, a clock-face lock "
+    write("game8/scene4_bg", 1280, 720, with_defs(defs, b),
+          note="The top of the stairs and the eighth door: a cross-shaped hollow in its middle, a clock-face lock "
           "below it. The stairwell drops away on the left; a candle on a stool, a ship picture, the keeper's "
           "lantern on the floor. The arrow at the bottom left goes back.")
 
@@ -535,14 +501,14 @@ def scene4_bits():
     b += '<rect x="0" y="0" width="200" height="370" fill="#ffffff" fill-opacity="0.25"/>'
     b += '<path d="M0 0 L-46 22 L-46 360 L0 370 Z" fill="url(#doorWood)" stroke="#1a120c" stroke-width="4"/>'
     b += '<path d="M20 370 L60 300 H140 L180 370 Z" fill="#e8c890" fill-opacity="0.6"/>'
-    write("game8/scene4_doorOpen", 250, 370, f'<g transform="translate(50 0)">{b}</g>', d, "The eighth door open: light on the stairs beyond.")
+    write("game8/scene4_doorOpen", 250, 370, with_defs(d, f'<g transform="translate(50 0)">{b}</g>'), note="The eighth door open: light on the stairs beyond.")
 
 
 # ---- close-ups -----------------------------------------------------------------------------
 
 def s1_guizi1():
     defs = BRASS + CASE_DEFS + lin("wall", [(0, "#4a3a30"), (1, "#2e241c")]) + lin("fl", [(0, "#4a3428"), (1, "#2a1c14")])
-    defs += rad("glow", [(0, "#ffcf80", 0.45), (1, "#ffcf80", 0)], 860, 160, 520, True)
+    defs += rad("glow", [(0, "#ffcf80", 0.45), (1, "#ffcf80", 0)], 860, 160, 520, user=True)
     b = '<rect width="1280" height="470" fill="url(#wall)"/><rect y="470" width="1280" height="250" fill="url(#fl)"/>'
     b += '<path d="M0 560 H1280 M0 640 H1280" stroke="#1e140e" stroke-width="3" stroke-opacity="0.6"/>'
     # the bed's side and the dark beneath it, left
@@ -561,17 +527,17 @@ def s1_guizi1():
     b += '<rect x="716" y="470" width="288" height="130" rx="6" fill="#6a4024" stroke="#2a1a10" stroke-width="3"/><circle cx="860" cy="535" r="12" fill="url(#brass)"/>'
     b += lamp(930, 252)
     b += '<rect x="730" y="226" width="110" height="26" rx="3" fill="#e8dcc0"/><rect x="736" y="214" width="100" height="14" rx="2" fill="#8a3a2e"/>'
-    write("game8/s1_guizi1_bg", 1280, 720, b, defs,
-          "Close-up of the bedside table (its top drawer, the lamp, two books) and the dark under the bed, where "
+    write("game8/s1_guizi1_bg", 1280, 720, with_defs(defs, b),
+          note="Close-up of the bedside table (its top drawer, the lamp, two books) and the dark under the bed, where "
           "Mochi lies.")
     b = ('<rect x="0" y="0" width="288" height="130" rx="6" fill="#7a4c2c" stroke="#2a1a10" stroke-width="3"/>'
          '<rect x="12" y="12" width="264" height="106" rx="4" fill="none" stroke="#5a3820" stroke-width="3"/><circle cx="144" cy="65" r="13" fill="url(#brass)"/>'
          '<path d="M20 16 H268" stroke="#c8905a" stroke-opacity="0.5" stroke-width="3"/>')
-    write("game8/s1_guizi1_drawer", 288, 130, b, BRASS, "The bedside table's top drawer, shut.")
+    write("game8/s1_guizi1_drawer", 288, 130, with_defs(BRASS, b), note="The bedside table's top drawer, shut.")
     b = ('<rect x="0" y="40" width="320" height="110" fill="#1e120a"/><path d="M0 40 L-0 40 L30 0 H290 L320 40 Z" fill="#5a3820"/>'
          '<rect x="30" y="8" width="260" height="40" fill="#2a1a10"/><rect x="0" y="110" width="320" height="60" rx="4" fill="#7a4c2c" stroke="#2a1a10" stroke-width="3"/>'
          '<circle cx="160" cy="140" r="12" fill="url(#brass)"/>')
-    write("game8/s1_guizi1_drawerOpen", 320, 170, b, BRASS, "The bedside table's top drawer pulled out.")
+    write("game8/s1_guizi1_drawerOpen", 320, 170, with_defs(BRASS, b), note="The bedside table's top drawer pulled out.")
     cat = ('<ellipse cx="150" cy="150" rx="130" ry="16" fill="#000" fill-opacity="0.4"/>'
            '<path d="M40 140 Q40 70 130 64 Q220 60 240 120 Q250 150 200 150 H60 Q40 150 40 140 Z" fill="#1e1e24"/>'
            '<circle cx="232" cy="104" r="38" fill="#1e1e24"/><polygon points="206,80 212,44 232,70" fill="#1e1e24"/><polygon points="258,80 254,44 236,70" fill="#1e1e24"/>'
@@ -580,7 +546,7 @@ def s1_guizi1():
            '<ellipse cx="232" cy="124" rx="16" ry="12" fill="#f4f0e8"/><path d="M228 118 l4 3 l4 -3" fill="#c87a8a"/>'
            '<path d="M60 142 Q20 140 28 104" stroke="#1e1e24" stroke-width="14" fill="none" stroke-linecap="round"/>'
            '<path d="M90 80 Q130 70 170 84" stroke="#4a4a58" stroke-width="4" fill="none"/>')
-    write("game8/s1_guizi1_catAsleep", 300, 170, cat, "", "Mochi asleep under the bed, something flat under her paws.")
+    write("game8/s1_guizi1_catAsleep", 300, 170, cat, note="Mochi asleep under the bed, something flat under her paws.")
     cat = ('<ellipse cx="100" cy="196" rx="80" ry="12" fill="#000" fill-opacity="0.4"/>'
            '<path d="M50 190 Q40 110 100 100 Q160 110 150 190 Z" fill="#1e1e24"/><circle cx="100" cy="76" r="40" fill="#1e1e24"/>'
            '<polygon points="70,56 74,16 96,46" fill="#1e1e24"/><polygon points="130,56 126,16 104,46" fill="#1e1e24"/>'
@@ -590,7 +556,7 @@ def s1_guizi1():
            '<ellipse cx="100" cy="150" rx="22" ry="34" fill="#f4f0e8"/><path d="M96 90 l4 4 l4 -4" fill="#c87a8a"/>'
            '<path d="M150 184 Q196 176 184 120" stroke="#1e1e24" stroke-width="14" fill="none" stroke-linecap="round"/>'
            '<path d="M70 96 L40 90 M70 100 L40 104 M130 96 L160 90 M130 100 L160 104" stroke="#8a8a98" stroke-width="1.5"/>')
-    write("game8/s1_guizi1_catAwake", 200, 210, cat, "", "Mochi awake and sitting up beside the spot where she lay.")
+    write("game8/s1_guizi1_catAwake", 200, 210, cat, note="Mochi awake and sitting up beside the spot where she lay.")
 
 
 PLATE = lin("plate", [(0, "#6a4228"), (1, "#4a2c18")])
@@ -611,15 +577,15 @@ def plate_body():
 def stave_plate():
     d = PLATE + BRASS
     b = plate_body()
-    write("game8/s1_guizi2_plate", 520, 460, b, d, "The case's little music mechanism: four slots across a four-line stave.")
+    write("game8/s1_guizi2_plate", 520, 460, with_defs(d, b), note="The case's little music mechanism: four slots across a four-line stave.")
     b = '<circle cx="32" cy="32" r="28" fill="#000" fill-opacity="0.35"/><circle cx="30" cy="30" r="26" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/>'
     b += '<ellipse cx="30" cy="30" rx="12" ry="9" fill="#2a1a10"/><path d="M40 30 V2" stroke="#2a1a10" stroke-width="5"/><path d="M18 18 Q24 10 34 10" stroke="#fff3c0" stroke-width="3" fill="none"/>'
-    write("game8/s1_guizi2_peg", 64, 64, b, BRASS, "A peg of the music mechanism, shaped as a note.")
+    write("game8/s1_guizi2_peg", 64, 64, with_defs(BRASS, b), note="A peg of the music mechanism, shaped as a note.")
 
 
 def s1_guizi2():
     defs = BRASS + CASE_DEFS + CROSS_DEFS + lin("wall", [(0, "#4a3a30"), (1, "#2e241c")])
-    defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 1000, 700, 700, True)
+    defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 1000, 700, 700, user=True)
     b = '<rect width="1280" height="720" fill="url(#wall)"/>'
     for x in range(40, 1280, 90):
         b += f'<path d="M{x} 0 V720" stroke="#241a14" stroke-width="3" stroke-opacity="0.6"/>'
@@ -628,26 +594,26 @@ def s1_guizi2():
     # the case itself, large (the glass door is drawn by its own picture over it)
     b += '<path d="M310 40 V70" stroke="#2a201a" stroke-width="5"/>'
     b += f'<g transform="translate(160 80) scale(3.3)">{wall_case(0, 10, 90, 120)}</g>'
-    write("game8/s1_guizi2_bg", 1280, 720, b, defs,
-          "Close-up of the case over the bed: the little cross behind its glass door, and the music mechanism "
+    write("game8/s1_guizi2_bg", 1280, 720, with_defs(defs, b),
+          note="Close-up of the case over the bed: the little cross behind its glass door, and the music mechanism "
           "beside it whose four pegs open the door when they play the tune.")
     b = f'<g transform="scale(3.3) translate(0 -10)">{glass_door(0, 10, 90, 120)}</g>'
     b += '<rect x="262" y="190" width="24" height="60" rx="6" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/><circle cx="274" cy="228" r="6" fill="#2a1a10"/>'
-    write("game8/s1_guizi2_shut", 300, 400, b, BRASS + CASE_DEFS, "The case's glass door, shut and latched.")
+    write("game8/s1_guizi2_shut", 300, 400, with_defs(BRASS + CASE_DEFS, b), note="The case's glass door, shut and latched.")
     b = '<path d="M40 36 L-60 10 L-60 420 L40 380 Z" fill="#bcd4e8" fill-opacity="0.3" stroke="#8a5a34" stroke-width="18"/>'
     b += '<path d="M-40 60 L10 340" stroke="#ffffff" stroke-opacity="0.35" stroke-width="8"/>'
-    write("game8/s1_guizi2_open", 300, 400, f'<g transform="translate(60 0)">{b}</g>', CASE_DEFS, "The case's glass door swung open.")
+    write("game8/s1_guizi2_open", 300, 400, with_defs(CASE_DEFS, f'<g transform="translate(60 0)">{b}</g>'), note="The case's glass door swung open.")
     b = plate_body()
     for i, k in enumerate([2, 0, 3, 1]):
         x, y = 95 + i * 110, 380 - k * 100
         b += f'<circle cx="{x + 2}" cy="{y + 2}" r="28" fill="#000" fill-opacity="0.35"/><circle cx="{x}" cy="{y}" r="26" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/>'
         b += f'<ellipse cx="{x}" cy="{y}" rx="12" ry="9" fill="#2a1a10"/><path d="M{x + 10} {y} V{y - 28}" stroke="#2a1a10" stroke-width="5"/>'
-    write("game8/s1_guizi2_set", 520, 460, b, PLATE + BRASS, "The four pegs where the tune leaves them (the case is open).")
+    write("game8/s1_guizi2_set", 520, 460, with_defs(PLATE + BRASS, b), note="The four pegs where the tune leaves them (the case is open).")
 
 
 def s2_guizi1():
     defs = BRASS + lin("desk", [(0, "#7a4c2c"), (1, "#4a2c18")]) + lin("wall", [(0, "#3a2c24"), (1, "#2a1e18")])
-    defs += rad("sky", [(0, "#bcd0ff", 0.25), (1, "#bcd0ff", 0)], 900, 0, 700, True)
+    defs += rad("sky", [(0, "#bcd0ff", 0.25), (1, "#bcd0ff", 0)], 900, 0, 700, user=True)
     b = '<rect width="1280" height="720" fill="url(#wall)"/><rect width="1280" height="720" fill="url(#sky)"/>'
     b += '<rect x="60" y="120" width="1160" height="60" rx="8" fill="#8a5a34"/><rect x="80" y="180" width="1120" height="20" fill="#2a1a10"/>'
     b += '<rect x="100" y="200" width="1080" height="520" fill="url(#desk)" stroke="#2a1a10" stroke-width="5"/>'
@@ -659,55 +625,55 @@ def s2_guizi1():
     # the letters and the clock on the desk top edge
     b += '<rect x="160" y="84" width="220" height="40" fill="#f2e8d0" transform="rotate(-3 270 104)"/>'
     b += '<rect x="880" y="40" width="100" height="84" rx="10" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/><circle cx="930" cy="80" r="30" fill="#f4efe4"/><path d="M930 80 V58 M930 80 L946 88" stroke="#2a2018" stroke-width="4"/>'
-    write("game8/s2_guizi1_bg", 1280, 720, b, defs, "Close-up of the desk: its middle drawer between the side drawers.")
+    write("game8/s2_guizi1_bg", 1280, 720, with_defs(defs, b), note="Close-up of the desk: its middle drawer between the side drawers.")
     b = ('<rect x="0" y="0" width="400" height="230" rx="6" fill="#7a4c2c" stroke="#2a1a10" stroke-width="4"/>'
          '<rect x="16" y="16" width="368" height="198" rx="4" fill="none" stroke="#5a3820" stroke-width="3"/>'
          '<rect x="130" y="40" width="140" height="150" rx="10" fill="url(#brass)" stroke="#6e4e18" stroke-width="4"/>')
     for i in range(3):
         for j in range(4):
             b += f'<rect x="{146 + i * 38}" y="{54 + j * 33}" width="32" height="26" rx="5" fill="#5a4218" stroke="#3a2a0e" stroke-width="2"/>'
-    write("game8/s2_guizi1_shut", 400, 230, b, BRASS, "The desk's middle drawer, shut, a brass keypad on its front.")
+    write("game8/s2_guizi1_shut", 400, 230, with_defs(BRASS, b), note="The desk's middle drawer, shut, a brass keypad on its front.")
     b = ('<rect x="0" y="0" width="440" height="300" fill="#120a04"/><path d="M0 0 L60 -40 H380 L440 0 Z" fill="#4a2c18"/>'
          '<rect x="30" y="20" width="380" height="180" fill="#2a1a10"/><rect x="30" y="20" width="380" height="180" fill="#c8a070" fill-opacity="0.08"/>'
          '<rect x="0" y="200" width="440" height="100" rx="6" fill="#7a4c2c" stroke="#2a1a10" stroke-width="4"/>'
          '<rect x="170" y="212" width="100" height="76" rx="8" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/>'
          '<rect x="60" y="60" width="130" height="90" fill="#e8dcc0" transform="rotate(-8 125 105)"/><path d="M76 80 H170 M76 96 H160 M76 112 H150" stroke="#8a7a5a" stroke-width="3" transform="rotate(-8 125 105)"/>')
-    write("game8/s2_guizi1_open", 440, 340, f'<g transform="translate(0 40)">{b}</g>', BRASS, "The desk's middle drawer pulled out: an old letter, and room for the key.")
+    write("game8/s2_guizi1_open", 440, 340, with_defs(BRASS, f'<g transform="translate(0 40)">{b}</g>'), note="The desk's middle drawer pulled out: an old letter, and room for the key.")
 
 
 def s3_guizi1():
     defs = GILT + PHOTO_DEFS + BRASS + lin("wall", [(0, "#4a3a30"), (1, "#2e241c")])
-    defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 300, 700, 700, True)
+    defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 300, 700, 700, user=True)
     b = '<rect width="1280" height="720" fill="url(#wall)"/>'
     for x in range(40, 1280, 90):
         b += f'<path d="M{x} 0 V720" stroke="#241a14" stroke-width="3" stroke-opacity="0.6"/>'
     b += '<rect width="1280" height="720" fill="url(#glow)"/>'
     b += '<path d="M640 30 L430 118 M640 30 L850 118" stroke="#2a201a" stroke-width="4"/><circle cx="640" cy="30" r="9" fill="url(#brass)"/>'
     b += frame(380, 110, 520, 380, 45)
-    write("game8/s3_guizi1_bg", 1280, 720, b, defs, "Close-up of the framed photograph on the wall of the keeper's corner (the squares are their own pictures).")
+    write("game8/s3_guizi1_bg", 1280, 720, with_defs(defs, b), note="Close-up of the framed photograph on the wall of the keeper's corner (the squares are their own pictures).")
     b = '<rect x="0" y="0" width="520" height="380" fill="#33271f"/><rect x="0" y="0" width="520" height="380" fill="#000" fill-opacity="0.3"/>'
     b += '<path d="M0 0 H520 V380 H0 Z" fill="none" stroke="#1a120c" stroke-width="6"/>'
     b += wall_digits(80, 130, 120)
     b += '<path d="M0 0 L-150 50 L-150 420 L0 380 Z" fill="url(#gilt)" stroke="#5a3e14" stroke-width="4"/>'
     b += '<path d="M-16 34 L-134 70 L-134 396 L-16 358 Z" fill="#5a8ab0"/><path d="M-16 260 L-134 300 L-134 396 L-16 358 Z" fill="#4a8030"/>'
-    write("game8/s3_guizi1_open", 680, 430, f'<g transform="translate(160 0)">{b}</g>', GILT,
-          "The frame swung open once the photograph is whole; 5 9 2 7 scratched in the plaster behind.")
+    write("game8/s3_guizi1_open", 680, 430, with_defs(GILT, f'<g transform="translate(160 0)">{b}</g>'),
+          note="The frame swung open once the photograph is whole; 5 9 2 7 scratched in the plaster behind.")
 
 
 def s4_guizi20():
     defs = BRASS + DOOR_DEFS + CROSS_DEFS
-    defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 640, 300, 600, True)
+    defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 640, 300, 600, user=True)
     b = '<rect width="1280" height="720" fill="#2a1e16"/>'
     b += door_face(340, 20, 600, 720)
     b += '<rect width="1280" height="720" fill="url(#glow)"/>'
     b += cross_hollow(640, 220, 260)
     b += clock_lock(640, 520, 120)
     b += '<rect x="880" y="360" width="36" height="110" rx="8" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/>'
-    write("game8/s4_guizi20_bg", 1280, 720, b, defs,
-          "Close-up of the eighth door: the cross-shaped hollow above, the clock-face lock with its winding "
+    write("game8/s4_guizi20_bg", 1280, 720, with_defs(defs, b),
+          note="Close-up of the eighth door: the cross-shaped hollow above, the clock-face lock with its winding "
           "hole below. Both must be filled.")
-    write("game8/s4_guizi20_cross", 260, 300, cross(130, 143, 260), CROSS_DEFS, "The little cross set in the door's hollow.")
-    write("game8/s4_guizi20_key", 240, 240, key(120, 110, 160, 180), BRASS, "The winding key turned in the clock-face lock.")
+    write("game8/s4_guizi20_cross", 260, 300, with_defs(CROSS_DEFS, cross(130, 143, 260)), note="The little cross set in the door's hollow.")
+    write("game8/s4_guizi20_key", 240, 240, with_defs(BRASS, key(120, 110, 160, 180)), note="The winding key turned in the clock-face lock.")
 
 
 def events():
@@ -729,25 +695,25 @@ def events():
         x, y = sx + 100 + i * 62, sy + 120 - k * 40
         b += f'<ellipse cx="{x}" cy="{y}" rx="15" ry="11" fill="#2a1a10" transform="rotate(-20 {x} {y})"/><path d="M{x + 13} {y - 4} V{y - 70}" stroke="#2a1a10" stroke-width="4"/>'
     b += f'<path d="M{sx + 330} {sy} V{sy + 120} M{sx + 322} {sy} V{sy + 120}" stroke="#3a2a1e" stroke-width="3"/>'
-    write("game8/riji_book", 1000, 580, b, d, "Grandpa's diary open large: his words on both pages, the tune on a four-line stave at the bottom right.")
+    write("game8/riji_book", 1000, 580, with_defs(d, b), note="Grandpa's diary open large: his words on both pages, the tune on a four-line stave at the bottom right.")
     b = '<ellipse cx="220" cy="560" rx="160" ry="20" fill="#000" fill-opacity="0.35"/>' + cross(220, 290, 460)
-    write("game8/shizijia_large", 440, 580, b, d, "The little cross held up close: dark wood, a brass disc at its middle.")
+    write("game8/shizijia_large", 440, 580, with_defs(d, b), note="The little cross held up close: dark wood, a brass disc at its middle.")
 
 
 def items():
-    write("item/L3_3_riji", 90, 90, diary_book(45, 45, 54), BRASS + CLOTH, "Grandpa's diary: green cloth, a strap and a brass clasp.")
-    write("item/L3_3_shizijia", 90, 90, cross(45, 50, 76), CROSS_DEFS, "The little wooden cross from the case over the bed.")
-    write("item/L8_key", 90, 90, key(45, 40, 70, 0), BRASS, "The keeper's winding key, a brass butterfly bow.")
+    write("item/L3_3_riji", 90, 90, with_defs(BRASS + CLOTH, diary_book(45, 45, 54)), note="Grandpa's diary: green cloth, a strap and a brass clasp.")
+    write("item/L3_3_shizijia", 90, 90, with_defs(CROSS_DEFS, cross(45, 50, 76)), note="The little wooden cross from the case over the bed.")
+    write("item/L8_key", 90, 90, with_defs(BRASS, key(45, 40, 70, 0)), note="The keeper's winding key, a brass butterfly bow.")
     body = (f'<g transform="scale({90 / 130})"><g transform="translate(-130 -130)">{photo()}</g></g>'
             '<rect x="2" y="2" width="86" height="86" fill="none" stroke="#f4efe4" stroke-width="4"/>')
-    write("item/L8_photo", 90, 90, body, PHOTO_DEFS, "A square cut from a photograph: a black kitten on the grass.")
+    write("item/L8_photo", 90, 90, with_defs(PHOTO_DEFS, body), note="A square cut from a photograph: a black kitten on the grass.")
 
 
 # ---- hint pages (set 8): what to do, drawn plainly -----------------------------------------
 
 def hint(n, body, defs=""):
     b = '<rect x="0" y="0" width="440" height="440" rx="18" fill="#2c2430"/>' + body
-    write(f"help/8/{n}", 440, 440, b, BRASS + CROSS_DEFS + CLOTH + PHOTO_DEFS + CASE_DEFS + defs, f"Hint {n} of level 8.")
+    write(f"help/8/{n}", 440, 440, with_defs(BRASS + CROSS_DEFS + CLOTH + PHOTO_DEFS + CASE_DEFS + defs, b), note=f"Hint {n} of level 8.")
 
 
 def ring(cx, cy, r):
@@ -850,8 +816,8 @@ def hints():
 def ending():
     d = (lin("sky", [(0, "#f4a070"), (0.5, "#ffd6a0"), (1, "#fff2d8")]) + lin("hall", [(0, "#4a3428"), (1, "#2a1c14")]) +
          lin("grass", [(0, "#8ab060"), (1, "#4a7a3a")]) + DOOR_DEFS + BRASS +
-         rad("sun", [(0, "#fff6d0"), (0.4, "#ffe0a0", 0.8), (1, "#ffc080", 0)], 760, 330, 240, True) +
-         rad("spill", [(0, "#ffe0a8", 0.55), (1, "#ffe0a8", 0)], 760, 600, 520, True))
+         rad("sun", [(0, "#fff6d0"), (0.4, "#ffe0a0", 0.8), (1, "#ffc080", 0)], 760, 330, 240, user=True) +
+         rad("spill", [(0, "#ffe0a8", 0.55), (1, "#ffe0a8", 0)], 760, 600, 520, user=True))
     b = '<rect width="1280" height="720" fill="url(#hall)"/>'
     for x in range(0, 1280, 80):
         b += f'<path d="M{x} 0 V560" stroke="#20160f" stroke-opacity="0.6" stroke-width="3"/>'
@@ -872,8 +838,8 @@ def ending():
     # the morning light lying across the floor
     b += '<rect y="560" width="1280" height="160" fill="#3a2a1e"/><path d="M560 570 H960 L1180 720 H380 Z" fill="url(#spill)"/>'
     b += '<rect width="1280" height="720" fill="#ffb070" fill-opacity="0.06"/>'
-    write("ending/bg", 1280, 720, b, d,
-          "The ending: the front hall, its door standing wide open on the garden at dawn, the light lying across the floor.")
+    write("ending/bg", 1280, 720, with_defs(d, b),
+          note="The ending: the front hall, its door standing wide open on the garden at dawn, the light lying across the floor.")
     # the keeper asleep in his chair by the door, the lantern out at his feet
     d2 = lin("coat", [(0, "#7a7e88"), (1, "#4a4d55")]) + BRASS
     k = '<ellipse cx="170" cy="390" rx="150" ry="18" fill="#000" fill-opacity="0.4"/>'
@@ -887,26 +853,26 @@ def ending():
     k += '<path d="M110 210 Q150 240 190 210" stroke="#4a4d55" stroke-width="16" fill="none" stroke-linecap="round"/>'
     k += '<circle cx="150" cy="200" r="14" fill="none" stroke="#c8a050" stroke-width="3"/><path d="M146 214 v14 M154 212 v12" stroke="#c8a050" stroke-width="3"/>'
     k += '<rect x="250" y="330" width="36" height="50" rx="6" fill="#3a3c44" stroke="#1a1a20" stroke-width="3"/><rect x="256" y="338" width="24" height="34" fill="#4a4438"/>'
-    write("ending/keeper", 320, 400, k, d2, "The keeper asleep in the chair by the door, hands folded over his keys, the lantern out at his feet.")
+    write("ending/keeper", 320, 400, with_defs(d2, k), note="The keeper asleep in the chair by the door, hands folded over his keys, the lantern out at his feet.")
     c = ('<ellipse cx="80" cy="118" rx="70" ry="10" fill="#000" fill-opacity="0.3"/>'
          '<path d="M20 96 Q20 50 80 50 Q130 50 136 90 Q136 110 120 110 H36 Q20 110 20 96 Z" fill="#1e1e24"/>'
          '<path d="M36 108 v14 M58 110 v12 M104 110 v12 M124 106 v14" stroke="#1e1e24" stroke-width="10" stroke-linecap="round"/>'
          '<circle cx="140" cy="54" r="26" fill="#1e1e24"/><polygon points="124,40 126,12 142,32" fill="#1e1e24"/><polygon points="156,40 158,12 146,32" fill="#1e1e24"/>'
          '<ellipse cx="146" cy="54" rx="4" ry="5" fill="#e0d040"/><ellipse cx="140" cy="70" rx="11" ry="8" fill="#f4f0e8"/>'
          '<path d="M22 80 Q0 60 10 30" stroke="#1e1e24" stroke-width="10" fill="none" stroke-linecap="round"/>')
-    write("ending/cat", 180, 130, c, "", "Mochi walking out towards the garden, tail up.")
+    write("ending/cat", 180, 130, c, note="Mochi walking out towards the garden, tail up.")
     b = ('<rect x="0" y="0" width="300" height="84" rx="42" fill="#2a1a10" fill-opacity="0.75" stroke="#e0b85a" stroke-width="4"/>'
          '<path d="M40 20 H92 V66 H40 Z" fill="#fff0d0"/><path d="M40 20 L26 26 V62 L40 66 Z" fill="#6e4c32"/>')
-    write("ending/button", 300, 84, b, "", "The button under the home screen's title that shows the ending again: a small open door.")
+    write("ending/button", 300, 84, b, note="The button under the home screen's title that shows the ending again: a small open door.")
     b = '<rect x="0" y="0" width="260" height="70" rx="35" fill="#2a1a10" fill-opacity="0.8" stroke="#e0b85a" stroke-width="4"/>'
-    write("ending/continue", 260, 70, b, "", "The ending's continue button.")
+    write("ending/continue", 260, 70, b, note="The ending's continue button.")
 
 
 def arrows():
     ring = '<circle cx="45" cy="45" r="40" fill="#000000" fill-opacity="0.35"/>'
     line = 'stroke="#ffffff" stroke-width="9" stroke-linecap="round" stroke-linejoin="round" fill="none"'
-    write("game8/arrow_left", 90, 90, ring + f'<path d="M56 22 L30 45 L56 68" {line}/>', "", "Turn to the wall on the left.")
-    write("game8/arrow_down", 90, 90, ring + f'<path d="M22 34 L45 60 L68 34" {line}/>', "", "Turn round, to the door at the top of the stairs.")
+    write("game8/arrow_left", 90, 90, ring + f'<path d="M56 22 L30 45 L56 68" {line}/>', note="Turn to the wall on the left.")
+    write("game8/arrow_down", 90, 90, ring + f'<path d="M22 34 L45 60 L68 34" {line}/>', note="Turn round, to the door at the top of the stairs.")
 
 
 if __name__ == "__main__":
