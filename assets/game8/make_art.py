@@ -461,25 +461,57 @@ def clock_lock(cx, cy, r):
     return b
 
 
+# The placed cross is one picture (260 x 300, the cross at DOOR_CROSS_Y with size DOOR_CROSS), drawn
+# with its top at y 77 in the door's close-up and at 90 x 104 centred on (700, 266) in the room; each
+# hollow is cut where that picture puts the cross, so the cross fills it. In the close-up the cross
+# ends above the clock lock's brass ring (y 385), leaving no dark sliver of the hollow between them.
+DOOR_CROSS = 225
+DOOR_CROSS_Y = 130
+DOOR_CROSS_TOP = 77
+ROOM_CROSS_SCALE = 104 / 300
+ROOM_CROSS_TOP = 266 - 104 / 2
+
 DOOR_DEFS = lin("doorWood", [(0, "#5a3e2a"), (0.5, "#6e4c32"), (1, "#4a3222")], 0, 0, 1, 0)
+
+
+def stairwell():
+    back, front = (188, 427, 540), (-18, 331, 650)  # (left x, right x, y) of the hole's far and near edge
+    b = poly([(back[0], back[2]), (back[1], back[2]), (front[1], front[2]), (front[0], front[2])], "#0c0806")
+    for i in range(6):  # each tread lower and nearer than the last, so less of the lamp reaches it
+        t = (i + 0.6) / 6.5
+        y = back[2] + (front[2] - back[2]) * t
+        xl = back[0] + (front[0] - back[0]) * t
+        xr = back[1] + (front[1] - back[1]) * t - 26
+        b += f'<rect x="{xl:.0f}" y="{y - 4:.0f}" width="{xr - xl:.0f}" height="9" fill="#6a4c36" fill-opacity="{0.85 - i * 0.12:.2f}"/>'
+        b += f'<rect x="{xl:.0f}" y="{y + 5:.0f}" width="{xr - xl:.0f}" height="5" fill="#000" fill-opacity="0.35"/>'
+    b += poly([(back[1], back[2]), (front[1], front[2]), (front[1] - 18, front[2]), (back[1] - 10, back[2])], "#2a1c14")
+    b += f'<path d="M{back[0]} {back[2]} H{back[1]} L{front[1]} {front[2]}" stroke="#3a2a1e" stroke-width="5" fill="none"/>'
+    # the banister: posts at the corners and balusters between, taller as they come nearer
+    posts = [(back[0] + 6, back[2], 96), (back[1], back[2], 96), (front[1], front[2], 132)]
+    for (x0, y0, h0), (x1, y1, h1) in zip(posts, posts[1:]):
+        for k in range(1, 6):
+            f = k / 6
+            x, y, h = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, h0 + (h1 - h0) * f
+            b += f'<path d="M{x:.0f} {y:.0f} V{y - h:.0f}" stroke="#5a3820" stroke-width="{6 + 2 * f * (h1 > h0):.0f}"/>'
+        b += f'<path d="M{x0} {y0 - h0} L{x1} {y1 - h1}" stroke="#7a4c2c" stroke-width="{12 if h1 == h0 else 15}" stroke-linecap="round"/>'
+    for x, y, h in posts:
+        w = 12 if h < 120 else 16
+        b += shadow(x + 8, y + 2, w, 4, 0.4)
+        b += f'<rect x="{x - w / 2}" y="{y - h - 4}" width="{w}" height="{h + 4}" fill="#6a4228" stroke="#2a1a10" stroke-width="2"/>'
+        b += f'<circle cx="{x}" cy="{y - h - 8}" r="{w * 0.75:.0f}" fill="#8a5a34" stroke="#2a1a10" stroke-width="2"/>'
+    return b
 
 
 def scene4():
     defs, b = attic_shell(NIGHT + BRASS + DOOR_DEFS + CROSS_DEFS)
     defs += rad("doorLight", [(0, "#ffcf80", 0.28), (1, "#ffcf80", 0)], 700, 360, 380, user=True)
-    # the stairwell going down on the left, its banister
-    b += poly([(190, 520), (190, 300), (400, 300), (400, 520)], "#120c08")
-    for i in range(6):
-        y = 330 + i * 34
-        b += f'<rect x="{200 + i * 6}" y="{y}" width="{190 - i * 12}" height="10" fill="#3a2a1e" fill-opacity="{0.9 - i * 0.13:.2f}"/>'
-    b += '<path d="M160 300 L420 300 L420 540" stroke="#6a4228" stroke-width="14" fill="none"/>'
-    for x in range(180, 420, 40):
-        b += f'<path d="M{x} 300 L{x + 20} 560" stroke="#5a3820" stroke-width="8"/>'
-    b += '<path d="M120 560 L430 300" stroke="#7a4c2c" stroke-width="16"/><circle cx="430" cy="298" r="14" fill="#8a5a34"/>'
+    # the stairwell going down through the floor on the left, cut in the floor's perspective, its
+    # treads fading into the dark below and a banister round its two open sides
+    b += stairwell()
     # the eighth door
     b += '<rect width="1280" height="720" fill="url(#doorLight)"/>'
     b += door_face(600, 150, 200, 370)
-    b += cross_hollow(700, 268, 90)
+    b += cross_hollow(700, round(ROOM_CROSS_TOP + DOOR_CROSS_Y * ROOM_CROSS_SCALE, 1), round(DOOR_CROSS * ROOM_CROSS_SCALE, 1))
     b += clock_lock(700, 408, 44)
     b += '<rect x="766" y="330" width="18" height="50" rx="4" fill="url(#brass)" stroke="#6e4e18" stroke-width="2"/>'
     b += shadow(700, 530, 150, 10, 0.5)
@@ -538,14 +570,7 @@ def s1_guizi1():
          '<rect x="30" y="8" width="260" height="40" fill="#2a1a10"/><rect x="0" y="110" width="320" height="60" rx="4" fill="#7a4c2c" stroke="#2a1a10" stroke-width="3"/>'
          '<circle cx="160" cy="140" r="12" fill="url(#brass)"/>')
     write("game8/s1_guizi1_drawerOpen", 320, 170, with_defs(BRASS, b), note="The bedside table's top drawer pulled out.")
-    cat = ('<ellipse cx="150" cy="150" rx="130" ry="16" fill="#000" fill-opacity="0.4"/>'
-           '<path d="M40 140 Q40 70 130 64 Q220 60 240 120 Q250 150 200 150 H60 Q40 150 40 140 Z" fill="#1e1e24"/>'
-           '<circle cx="232" cy="104" r="38" fill="#1e1e24"/><polygon points="206,80 212,44 232,70" fill="#1e1e24"/><polygon points="258,80 254,44 236,70" fill="#1e1e24"/>'
-           '<polygon points="212,76 214,56 226,70" fill="#6a3a4a"/><polygon points="252,76 250,56 240,70" fill="#6a3a4a"/>'
-           '<path d="M216 106 q8 -6 14 0 M236 106 q8 -6 14 0" stroke="#e0d040" stroke-width="3" fill="none"/>'
-           '<ellipse cx="232" cy="124" rx="16" ry="12" fill="#f4f0e8"/><path d="M228 118 l4 3 l4 -3" fill="#c87a8a"/>'
-           '<path d="M60 142 Q20 140 28 104" stroke="#1e1e24" stroke-width="14" fill="none" stroke-linecap="round"/>'
-           '<path d="M90 80 Q130 70 170 84" stroke="#4a4a58" stroke-width="4" fill="none"/>')
+    cat = cat_asleep()
     write("game8/s1_guizi1_catAsleep", 300, 170, cat, note="Mochi asleep under the bed, something flat under her paws.")
     cat = ('<ellipse cx="100" cy="196" rx="80" ry="12" fill="#000" fill-opacity="0.4"/>'
            '<path d="M50 190 Q40 110 100 100 Q160 110 150 190 Z" fill="#1e1e24"/><circle cx="100" cy="76" r="40" fill="#1e1e24"/>'
@@ -557,6 +582,18 @@ def s1_guizi1():
            '<path d="M150 184 Q196 176 184 120" stroke="#1e1e24" stroke-width="14" fill="none" stroke-linecap="round"/>'
            '<path d="M70 96 L40 90 M70 100 L40 104 M130 96 L160 90 M130 100 L160 104" stroke="#8a8a98" stroke-width="1.5"/>')
     write("game8/s1_guizi1_catAwake", 200, 210, cat, note="Mochi awake and sitting up beside the spot where she lay.")
+
+
+def cat_asleep():
+    """Mochi asleep on her side, curled nose to tail, 300 x 170."""
+    return ('<ellipse cx="150" cy="150" rx="130" ry="16" fill="#000" fill-opacity="0.4"/>'
+            '<path d="M40 140 Q40 70 130 64 Q220 60 240 120 Q250 150 200 150 H60 Q40 150 40 140 Z" fill="#1e1e24"/>'
+            '<circle cx="232" cy="104" r="38" fill="#1e1e24"/><polygon points="206,80 212,44 232,70" fill="#1e1e24"/><polygon points="258,80 254,44 236,70" fill="#1e1e24"/>'
+            '<polygon points="212,76 214,56 226,70" fill="#6a3a4a"/><polygon points="252,76 250,56 240,70" fill="#6a3a4a"/>'
+            '<path d="M216 106 q8 -6 14 0 M236 106 q8 -6 14 0" stroke="#e0d040" stroke-width="3" fill="none"/>'
+            '<ellipse cx="232" cy="124" rx="16" ry="12" fill="#f4f0e8"/><path d="M228 118 l4 3 l4 -3" fill="#c87a8a"/>'
+            '<path d="M60 142 Q20 140 28 104" stroke="#1e1e24" stroke-width="14" fill="none" stroke-linecap="round"/>'
+            '<path d="M90 80 Q130 70 170 84" stroke="#4a4a58" stroke-width="4" fill="none"/>')
 
 
 PLATE = lin("plate", [(0, "#6a4228"), (1, "#4a2c18")])
@@ -629,9 +666,11 @@ def s2_guizi1():
     b = ('<rect x="0" y="0" width="400" height="230" rx="6" fill="#7a4c2c" stroke="#2a1a10" stroke-width="4"/>'
          '<rect x="16" y="16" width="368" height="198" rx="4" fill="none" stroke="#5a3820" stroke-width="3"/>'
          '<rect x="130" y="40" width="140" height="150" rx="10" fill="url(#brass)" stroke="#6e4e18" stroke-width="4"/>')
-    for i in range(3):
-        for j in range(4):
-            b += f'<rect x="{146 + i * 38}" y="{54 + j * 33}" width="32" height="26" rx="5" fill="#5a4218" stroke="#3a2a0e" stroke-width="2"/>'
+    for n, ch in enumerate("1234567890"):  # laid out as the keypad that opens: three rows of three, 0 below the middle
+        i, j = (n % 3, n // 3) if n < 9 else (1, 3)
+        x, y = 146 + i * 38, 54 + j * 33
+        b += f'<rect x="{x}" y="{y}" width="32" height="26" rx="5" fill="#5a4218" stroke="#3a2a0e" stroke-width="2"/>'
+        b += digit(ch, x + 11, y + 5, 10, 16, "#e8d8a8", 2.4)
     write("game8/s2_guizi1_shut", 400, 230, with_defs(BRASS, b), note="The desk's middle drawer, shut, a brass keypad on its front.")
     b = ('<rect x="0" y="0" width="440" height="300" fill="#120a04"/><path d="M0 0 L60 -40 H380 L440 0 Z" fill="#4a2c18"/>'
          '<rect x="30" y="20" width="380" height="180" fill="#2a1a10"/><rect x="30" y="20" width="380" height="180" fill="#c8a070" fill-opacity="0.08"/>'
@@ -660,19 +699,21 @@ def s3_guizi1():
           note="The frame swung open once the photograph is whole; 5 9 2 7 scratched in the plaster behind.")
 
 
+
+
 def s4_guizi20():
     defs = BRASS + DOOR_DEFS + CROSS_DEFS
     defs += rad("glow", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 640, 300, 600, user=True)
     b = '<rect width="1280" height="720" fill="#2a1e16"/>'
     b += door_face(340, 20, 600, 720)
     b += '<rect width="1280" height="720" fill="url(#glow)"/>'
-    b += cross_hollow(640, 220, 260)
+    b += cross_hollow(640, DOOR_CROSS_TOP + DOOR_CROSS_Y, DOOR_CROSS)
     b += clock_lock(640, 520, 120)
     b += '<rect x="880" y="360" width="36" height="110" rx="8" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/>'
     write("game8/s4_guizi20_bg", 1280, 720, with_defs(defs, b),
           note="Close-up of the eighth door: the cross-shaped hollow above, the clock-face lock with its winding "
           "hole below. Both must be filled.")
-    write("game8/s4_guizi20_cross", 260, 300, with_defs(CROSS_DEFS, cross(130, 143, 260)), note="The little cross set in the door's hollow.")
+    write("game8/s4_guizi20_cross", 260, 300, with_defs(CROSS_DEFS, cross(130, DOOR_CROSS_Y, DOOR_CROSS)), note="The little cross set in the door's hollow.")
     write("game8/s4_guizi20_key", 240, 240, with_defs(BRASS, key(120, 110, 160, 180)), note="The winding key turned in the clock-face lock.")
 
 
@@ -767,14 +808,13 @@ def hints():
     b += cross_hollow(270, 170, 130) + cross(90, 170, 100) + arrow(130, 170, 205, 170) + ring(270, 170, 80)
     b += clock_lock(270, 330, 46)
     hint(4, b)
-    # 5: Mochi asleep on the square under the bed: tap her
-    b = '<rect x="20" y="120" width="400" height="220" fill="#0a0604"/><rect x="20" y="90" width="400" height="40" fill="#8a3a2e"/>'
-    b += '<ellipse cx="220" cy="300" rx="150" ry="18" fill="#000" fill-opacity="0.5"/>'
-    b += '<path d="M100 300 Q100 210 200 204 Q300 200 320 270 Q330 300 280 300 H120 Q100 300 100 290 Z" fill="#1e1e24"/><circle cx="310" cy="250" r="42" fill="#1e1e24"/>'
-    b += '<polygon points="280,224 288,186 306,214" fill="#1e1e24"/><polygon points="338,224 334,186 316,214" fill="#1e1e24"/>'
-    b += '<path d="M292 252 q8 -6 14 0 M316 252 q8 -6 14 0" stroke="#e0d040" stroke-width="3" fill="none"/>'
-    b += '<rect x="180" y="292" width="70" height="40" fill="#7ab8e8" stroke="#f4efe4" stroke-width="3"/>' + tap_hand(250, 240) + ring(230, 260, 100)
-    hint(5, b)
+    # 5: Mochi asleep on the square under the bed, lit by the lamp: tap her
+    b = '<rect x="20" y="120" width="400" height="240" fill="url(#underBed)"/><rect x="20" y="76" width="400" height="44" fill="#8a3a2e"/>'
+    b += "".join(f'<rect x="{20 + i * 50}" y="64" width="50" height="30" fill="{c}" stroke="#3a2a20" stroke-width="2"/>'
+                 for i, c in enumerate(["#b04a3a", "#d8b060", "#4a7a8a", "#8a5a8a", "#6a9a5a", "#b04a3a", "#d8b060", "#4a7a8a"]))
+    b += '<rect x="196" y="300" width="76" height="50" fill="#7ab04a" stroke="#f4efe4" stroke-width="3" transform="rotate(-8 234 325)"/>'
+    b += ring(216, 272, 118) + f'<g transform="translate(64 168) scale(1.05)">{cat_asleep()}</g>' + tap_hand(170, 332)
+    hint(5, b, lin("underBed", [(0, "#140c08"), (1, "#4a3424")], 0, 0, 1, 0))
     # 6: the square into the frame's gap
     b = frame(40, 100, 360, 260, 30) + f'<g>{pieces_in_frame(70, 130, 300 / 390)}</g>'
     b += ring(220, 280, 60) + arrow(330, 420, 250, 320)
