@@ -455,7 +455,10 @@ def clock_lock(cx, cy, r):
     for i in range(12):
         a = math.radians(i * 30)
         b += f'<path d="M{cx + math.sin(a) * r * 0.8:.1f} {cy - math.cos(a) * r * 0.8:.1f} L{cx + math.sin(a) * r * 0.92:.1f} {cy - math.cos(a) * r * 0.92:.1f}" stroke="#3a2a1e" stroke-width="{r * (0.08 if i % 3 == 0 else 0.04):.1f}"/>'
-    b += f'<path d="M{cx} {cy} L{cx} {cy - r * 0.6} M{cx} {cy} L{cx + r * 0.4} {cy + r * 0.1}" stroke="#2a2018" stroke-width="{r * 0.06:.1f}" stroke-linecap="round"/>'
+    # stopped at twenty to eight, like every clock in the house: the hour hand two thirds of the way to eight
+    for turn, length in ((240, 0.62), (230, 0.4)):
+        a = math.radians(turn)
+        b += f'<path d="M{cx} {cy} L{cx + math.sin(a) * r * length:.1f} {cy - math.cos(a) * r * length:.1f}" stroke="#2a2018" stroke-width="{r * 0.06:.1f}" stroke-linecap="round"/>'
     b += f'<rect x="{cx - r * 0.1}" y="{cy + r * 0.3}" width="{r * 0.2}" height="{r * 0.2}" fill="#1a120c"/>'
     b += f'<circle cx="{cx}" cy="{cy}" r="{r * 0.07:.1f}" fill="#8a6424"/>'
     return b
