@@ -438,8 +438,6 @@ def scene1(p):
     p.add(shadow(460, 404, 90, 10, 0.3),
           path("M392 400 C388 300 400 200 440 170 C470 150 500 160 520 190 C540 260 540 330 536 400 Z", p.lin([(0, "#d9d3c4"), (1, "#8f897c")], 0, 0, 1, 0)),
           path("M420 390 C424 300 430 240 452 190", stroke="#777165", sw=3, op=0.6), path("M500 392 C504 320 500 250 486 196", stroke="#777165", sw=3, op=0.5))
-    for x, w, h, c in ((1000, 50, 70, "#3a4a5a"), ):
-        pass
     # the bare bulb, switched off, on its flex
     p.add(line(590, 46, 590, 118, "#111", 2), rect(582, 114, 16, 12, "#444"), ell(590, 140, 16, 20, "#8a8470", op=0.8), circ(585, 134, 4, "#fff", op=0.6))
     p.add(*storeroom_table(p), *storeroom_box_on_table(p))
@@ -537,6 +535,16 @@ def s1_lit(p):
         out.append(line(cx - 40, 272, cx + 40, 272 - (i % 2) * 4, "#f4f1e8", 4, 0.6))
     out.append(path("M620 300 L640 350 L660 300", stroke="#f4f1e8", sw=5, op=0.7))
     return out
+
+
+def scene1_torch(p):
+    """The torch hung on the nail beside the trunk, as the room sees it: its beam up the wall and, small
+    in it, the four chalk marks the close-up shows."""
+    out = [poly([(676, 338), (868, 250), (868, 372)], p.lin([(0, "#fff3c0", 0.5), (1, "#fff3c0", 0.04)], 0, 0, 1, 0, box=(676, 250, 192, 122))),
+           glow(p, 770, 305, 110, "#ffe9a0", 0.3), circ(646, 344, 3, "#8a8a90")]
+    for i, k in enumerate(STAGE1_CODE):
+        out += sym(k, 728 + i * 38, 300, 12, "#f4f1e8", 2.5)
+    return out + [group(draw_torch(p), 632, 332, 0.55, -30)]
 
 
 def parlour(p):
@@ -1044,6 +1052,7 @@ def main():
     # stage 1
     save("scene1_bg", 1280, 720, "The storeroom at night: packed boxes, Mochi asleep on them, the packing table with its taped box, the old trunk in the dark corner, the door to the kitchen.", scene1)
     save("scene1_boxOpen", 1280, 720, "The box on the packing table, cut open.", lambda p: [rect(0, 0, 1280, 720, "none")] + storeroom_box_on_table(p, True))
+    save("scene1_torch", 1280, 720, "The torch on the nail by the trunk, lighting the chalk marks.", scene1_torch)
     save("scene1_trunkOpen", 1280, 720, "The trunk in the corner with its lid thrown back.", lambda p: storeroom_trunk(p, True))
     save("scene1_doorOpen", 170, 370, "The storeroom door open on the passage to the kitchen.", lambda p: [group(storeroom_door_open(p), -870, -130)])
     save("scene1_lantern", 1280, 720, "The keeper's lantern, left on the floor by the door.", lambda p: lantern(p, 960, 560, 0.8))
