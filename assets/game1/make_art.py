@@ -690,7 +690,7 @@ def scene2(p, lit=False):
     for i, (x, r) in enumerate(((450, 22), (500, 28), (600, 20))):
         p.add(line(x, 62, x, 80, "#2a2a30", 3), circ(x, 80 + r, r, p.rad([(0, "#f0a060"), (0.6, "#b8642a"), (1, "#6a3410")], 0.35, 0.35, 0.7, box=(x - r, 80, 2 * r, 2 * r))),
               path(f"M{x - r * 0.7:.1f} {80 + r * 0.5:.1f} A{r} {r} 0 0 1 {x + r * 0.3:.1f} {80 + r * 0.05:.1f}", stroke="#ffe0b0", sw=3, op=0.6))
-    p.add(*hearth(p), *sampler(p, 255, 120, 0.72), group(cupboard(p), -156, 0), *kitchen_table(p))
+    p.add(*hearth(p), *sampler(p, 255, 138, 0.66), group(cupboard(p), -156, 0), *kitchen_table(p))
     # the door to the hall, far right, its keyhole plate to the left of the knob
     p.add(*door(p, 890, 120, 160, 360, tone="#4a4636"), *knob(p, 1030, 320, 12))
     # the cold: a blue wash over everything, stronger away from the window
@@ -1102,7 +1102,7 @@ def main():
     hint(1, 4, "Hint 4: set the trunk's lock to star, moon, leaf, sun and take the key inside.", scene1, (760, 500, 110), [icon_syms(STAGE1_CODE), "->", icon_item(draw_key)])
     hint(1, 5, "Hint 5: the key opens the storeroom door.", scene1, (960, 330, 110), [icon_item(draw_key), "->", icon_door])
     # hint set 9: the kitchen
-    hint(9, 1, "Hint 1 of the kitchen: the sampler over the range shows 1958; it opens the cupboard's padlock, and the matches are inside.", scene2, (255, 120, 80), [icon_year, "->", icon_item(draw_matches)])
+    hint(9, 1, "Hint 1 of the kitchen: the sampler over the range shows 1958; it opens the cupboard's padlock, and the matches are inside.", scene2, (255, 138, 76), [icon_year, "->", icon_item(draw_matches)])
     hint(9, 2, "Hint 2: light the logs in the range; the ice on the trivet melts off the key, which opens the hall door.", scene2, (255, 330, 150), [icon_item(draw_matches), "->", icon_fire, "->", icon_item(lambda p: draw_key(p, tone=("#eef2f6", "#9aa4ae", "#4e565e")))])
     # hint set 10: the front hall
     hint(10, 1, "Hint 1 of the front hall: put the picture on the table's drawer back together and take the winding key.", scene3, (580, 440, 90), [icon_puzzle, "->", icon_item(draw_crank)])
