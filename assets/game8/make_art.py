@@ -377,7 +377,8 @@ def pieces_in_frame(ox, oy, scale, skip=5):
 
 
 def scene3():
-    defs, b = attic_shell(NIGHT + BRASS + CASE_DEFS + GILT + PHOTO_DEFS + lin("coat", [(0, "#6a6e78"), (1, "#44474f")]))
+    defs, b = attic_shell(NIGHT + BRASS + CASE_DEFS + GILT + PHOTO_DEFS + lin("blanket", [(0, "#6a6e78"), (1, "#44474f")]) +
+                             lin("coat", [(0, "#2f6050"), (1, "#1a3a30")], 0, 0, 1, 0))
     defs += rad("corner", [(0, "#ffcf80", 0.3), (1, "#ffcf80", 0)], 500, 420, 420, user=True)
     b += '<rect width="1280" height="720" fill="url(#corner)"/>'
     # the framed photograph (the squares turned, one gone) on the gable wall
@@ -388,13 +389,15 @@ def scene3():
     b += '<path d="M190 320 Q200 280 300 280 Q400 280 410 320 L420 470 H180 Z" fill="#5a3a3a"/><rect x="170" y="430" width="260" height="70" rx="18" fill="#6a4444"/>'
     b += '<rect x="160" y="380" width="50" height="120" rx="20" fill="#5a3a3a"/><rect x="390" y="380" width="50" height="120" rx="20" fill="#5a3a3a"/>'
     b += '<path d="M196 520 v30 M404 520 v30" stroke="#2a1a10" stroke-width="12"/>'
-    b += '<rect x="250" y="410" width="110" height="34" rx="6" fill="url(#coat)"/><path d="M256 424 H354" stroke="#3a3c44" stroke-width="2"/>'
+    b += '<rect x="250" y="410" width="110" height="34" rx="6" fill="url(#blanket)"/><path d="M256 424 H354" stroke="#3a3c44" stroke-width="2"/>'
     b += shadow(760, 530, 60, 8) + '<rect x="700" y="430" width="120" height="12" rx="3" fill="#7a4c2c"/><path d="M716 442 L710 530 M804 442 L810 530" stroke="#4a2c18" stroke-width="8"/>'
     b += '<path d="M730 430 L736 392 H764 L770 430 Z" fill="#8a8e96" stroke="#44474f" stroke-width="2"/><path d="M764 396 L800 372" stroke="#8a8e96" stroke-width="5"/>'
     b += '<path d="M790 430 q-14 -6 0 -12 q14 -6 0 -12 q-14 -6 0 -12 q14 -6 0 -12" stroke="#c8a050" stroke-width="4" fill="none"/>'
-    # the grey coat and the ring of keys on a peg, the lantern hung beside
+    # his deep green hooded coat and the ring of keys on a peg, the lantern hung beside
     b += '<rect x="860" y="236" width="60" height="10" rx="4" fill="#6a4228"/><circle cx="890" cy="241" r="5" fill="url(#brass)"/>'
-    b += '<path d="M880 246 Q850 300 856 460 H930 Q936 300 900 246 Z" fill="url(#coat)"/><path d="M890 250 V450" stroke="#3a3c44" stroke-width="2"/>'
+    b += '<path d="M880 246 Q850 300 856 460 H930 Q936 300 900 246 Z" fill="url(#coat)"/><path d="M890 296 V450" stroke="#12281f" stroke-width="2"/>'
+    b += '<path d="M866 252 Q890 226 914 252 Q922 290 890 304 Q858 290 866 252 Z" fill="#1f4638" stroke="#12281f" stroke-width="2"/>'
+    b += '<path d="M874 258 Q890 246 906 258 Q908 282 890 290 Q872 282 874 258 Z" fill="#0e1e18"/>'
     b += '<circle cx="872" cy="330" r="16" fill="none" stroke="#c8a050" stroke-width="3"/><path d="M868 346 v16 M878 344 v14 l4 0" stroke="#c8a050" stroke-width="3"/>'
     b += '<path d="M970 240 V270" stroke="#2a2a30" stroke-width="3"/><rect x="954" y="270" width="32" height="46" rx="5" fill="#3a3c44" stroke="#1a1a20" stroke-width="3"/><rect x="960" y="278" width="20" height="30" fill="#6a6048"/>'
     # a calendar with the days crossed off
@@ -405,7 +408,7 @@ def scene3():
                 xx, yy = 738 + j * 15, 258 + i * 17
                 b += f'<path d="M{xx} {yy} l9 9 M{xx + 9} {yy} l-9 9" stroke="#6a5a4a" stroke-width="1.5"/>'
     write("game8/scene3_bg", 1280, 720, with_defs(defs, b),
-          note="The keeper's corner: his armchair with a folded blanket, the oil can and a spring, his grey coat, keys "
+          note="The keeper's corner: his armchair with a folded blanket, the oil can and a spring, his deep green hooded coat, keys "
           "and lantern on the peg, a calendar, and the framed summer photograph with its squares turned and one "
           "missing. The arrow at the bottom left goes back.")
 
