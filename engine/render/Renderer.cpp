@@ -17,8 +17,6 @@
 namespace ed {
 namespace {
 
-constexpr uint64_t kTextKeepFrames = 600;  // a label not drawn for ten seconds gives its texture back
-
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 class Fingerprint {
@@ -54,7 +52,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontRequest, const
 }
 
 Renderer::~Renderer() {
-  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  texts_.clear();  // while the renderer the textures belong to is still there
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
 }
 
@@ -334,7 +332,7 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
   drawQuad(picture->texture, box, item.toCanvas, color, nullptr, picture->opaque && axisAligned);
 }
 
-Renderer::CachedText* Renderer::textTexture(const Text& text, const LocalRect& box, bool silhouette) {
+TextCache::Text* Renderer::textTexture(const Text& text, const LocalRect& box, bool silhouette) {
   TextParams p;
   p.text = text.text;
   p.fontPixels = std::max(1, int(std::lround(float(text.fontSize) * pixelsPerUnit_)));
@@ -353,23 +351,20 @@ Renderer::CachedText* Renderer::textTexture(const Text& text, const LocalRect& b
   for (float v : {float(p.fontPixels), p.color.r, p.color.g, p.color.b, float(p.anchor), float(p.wrap), float(p.richText),
                   p.lineSpacing, float(p.bold), p.boxWidth, p.boxHeight, float(silhouette)})
     key += std::to_string(v) + ",";
-  auto it = texts_.find(key);
-  if (it == texts_.end()) {
-    RenderedText r = textRenderer_.render(p);
-    CachedText t;
-    if (r.surface) {
-      t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
-      if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND), SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-      t.width = r.surface->w;
-      t.height = r.surface->h;
-      t.x = r.x;
-      t.y = r.y;
-      SDL_FreeSurface(r.surface);
-    }
-    it = texts_.emplace(std::move(key), t).first;
+  TextCache::Owner owner{text.node(), silhouette};
+  if (TextCache::Text* kept = texts_.find(key, owner, frame_)) return kept;
+  RenderedText r = textRenderer_.render(p);
+  TextCache::Text t;
+  if (r.surface) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
+    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND), SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    t.width = r.surface->w;
+    t.height = r.surface->h;
+    t.x = r.x;
+    t.y = r.y;
+    SDL_FreeSurface(r.surface);
   }
-  it->second.lastUsed = frame_;
-  return &it->second;
+  return texts_.add(key, owner, t, frame_);
 }
 
 // A text in a bitmap font: one line of glyphs cut from the font's picture, as high as the font
@@ -396,13 +391,13 @@ void Renderer::drawText(const DrawItem& item, const Text& text, const Outline* o
   if (text.text.empty()) return;
   if (const Font* font = Font::bitmap(text.font)) return drawBitmapText(item, text, *font);
   LocalRect box = RectGeometry::localRect(*item.node);
-  auto place = [&](const CachedText& t, Vec2 shift) {
+  auto place = [&](const TextCache::Text& t, Vec2 shift) {
     float left = box.left + t.x / pixelsPerUnit_ + shift.x, top = box.top - t.y / pixelsPerUnit_ + shift.y;
     return LocalRect{left, top - float(t.height) / pixelsPerUnit_, left + float(t.width) / pixelsPerUnit_, top};
   };
   Color color = text.drawnColor();
   if (outline) {
-    CachedText* s = textTexture(text, box, true);
+    TextCache::Text* s = textTexture(text, box, true);
     if (s->texture) {
       Color oc = outline->effectColor;
       oc.a *= color.a;
@@ -410,7 +405,7 @@ void Renderer::drawText(const DrawItem& item, const Text& text, const Outline* o
       for (Vec2 d : {e, Vec2{e.x, -e.y}, Vec2{-e.x, e.y}, e * -1}) drawQuad(s->texture, place(*s, d), item.toCanvas, oc);
     }
   }
-  CachedText* t = textTexture(text, box, false);
+  TextCache::Text* t = textTexture(text, box, false);
   // The colour is baked into the glyphs; only the alpha (and a widget's tint) is applied here.
   if (t->texture) drawQuad(t->texture, place(*t, {}), item.toCanvas, {text.tint.r, text.tint.g, text.tint.b, color.a});
 }
@@ -418,14 +413,7 @@ void Renderer::drawText(const DrawItem& item, const Text& text, const Outline* o
 void Renderer::endFrame() {
   ++frame_;
   pictures_.endFrame();
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (it->second.lastUsed + kTextKeepFrames < frame_) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  texts_.endFrame(frame_ - 1);
 }
 
 }  // namespace ed

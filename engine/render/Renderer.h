@@ -16,6 +16,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/DrawOrder.h"
 
@@ -53,13 +54,6 @@ class Renderer {
   FontLibrary& fonts() { return fonts_; }
 
  private:
-  struct CachedText {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    float x = 0, y = 0;
-    uint64_t lastUsed = 0;
-  };
-
   void drawItem(const DrawItem& item);
   PixelBox measure(const DrawItem& item);
   void fetchPictures();
@@ -69,7 +63,7 @@ class Renderer {
   bool targetFrameTexture();
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
-  CachedText* textTexture(const Text& text, const LocalRect& box, bool silhouette);
+  TextCache::Text* textTexture(const Text& text, const LocalRect& box, bool silhouette);
   // UV: the part of the texture, 0…1 from its top-left; nullptr for all of it. OPAQUE: the
   // texture has no transparent pixel.
   void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color, const SDL_FRect* uv = nullptr,
@@ -84,7 +78,7 @@ class Renderer {
   FontLibrary fonts_;
   TextRenderer textRenderer_;
   PictureCache pictures_;
-  std::unordered_map<std::string, CachedText> texts_;
+  TextCache texts_;
   std::vector<DrawItem> items_;
   SDL_Rect viewport_{0, 0, 1280, 720};
   float pixelsPerUnit_ = 1;
