@@ -17,6 +17,7 @@ namespace ed {
 namespace {
 
 constexpr uint64_t kKeepFrames = 30;  // half a second
+constexpr float kOvershoot = 1.25f;   // an eased pop-up grows to 1.1 times its size at most
 
 bool withinCaps(int w, int h) {
   return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
@@ -116,6 +117,11 @@ std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, V
   }
   int scale = 1;
   if (known->second.svg && known->second.native.x > 0) scale = scaleFor(known->second.native, drawPixels);
+  // A pop-up that eases in overshoots its size for a few frames: the rendering at hand is drawn
+  // on, rather than decoding the larger one (four times the memory) for a moment's growth.
+  if (scale == 2 && pictures_.count(w.key) && !pictures_.count(w.key + "@2x") &&
+      scaleFor(known->second.native * kOvershoot, drawPixels) == 1)
+    scale = 1;
   if (scale == 2) w.key += "@2x";
   if (pictures_.count(w.key) || refused_.count(w.key)) return w;
   auto found = Resources::pictureFile(source.sprite, scale);

@@ -47,6 +47,15 @@ class RendererTest : public DrawnPresentationFixture {
     image->setSprite(sprite);
     return image;
   }
+  // "pics/badge": an SVG picture of 40×40, its rendering in RENDERED (a second folder: the build's
+  // renderings of the first) red at its own size and green at twice it.
+  void useBadge(TempAssets& rendered) {
+    assets_.write("pics/badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"/>)");
+    rendered.write("pics/badge.png", solidPng(40, 40, 0xFFFF0000));
+    rendered.write("pics/badge@2x.png", solidPng(80, 80, 0xFF00FF00));
+    Resources::setRoot(assets_.path());
+    Resources::setRenderedRoot(rendered.path());
+  }
   TempAssets assets_;
 };
 
@@ -81,18 +90,25 @@ TEST_F(RendererTest, BrokenPicturesAreLoggedAndDrawnAsNothing) {
 }
 
 TEST_F(RendererTest, AnSvgPictureIsDrawnFromTheRenderingItsDrawnSizeNeeds) {
-  assets_.write("pics/badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"/>)");
-  TempAssets rendered;  // a second folder: the build's renderings of the first
-  rendered.write("pics/badge.png", solidPng(40, 40, 0xFFFF0000));
-  rendered.write("pics/badge@2x.png", solidPng(80, 80, 0xFF00FF00));
-  Resources::setRoot(assets_.path());
-  Resources::setRenderedRoot(rendered.path());
+  TempAssets rendered;
+  useBadge(rendered);
   Image* small = picture("pics/badge", {-200, 0}, {40, 40});
   picture("pics/badge", {200, 0}, {80, 80});
   EXPECT_EQ(at({-200, 0}), 0xFF0000u);
   EXPECT_EQ(at({200, 0}), 0x00FF00u);
   small->node()->rect.size = {44, 44};  // a little larger already needs the sharper one
   EXPECT_EQ(at({-200, 0}), 0x00FF00u);
+}
+
+TEST_F(RendererTest, APictureOvershootingItsSizeForAMomentIsDrawnFromTheRenderingAtHand) {
+  TempAssets rendered;
+  useBadge(rendered);
+  Image* badge = picture("pics/badge", {0, 0}, {40, 40});
+  EXPECT_EQ(at({0, 0}), 0xFF0000u);
+  badge->node()->rect.size = {44, 44};  // a pop-up easing in past its size
+  for (int frame = 0; frame < 20; ++frame) ASSERT_EQ(at({0, 0}), 0xFF0000u) << "frame " << frame;
+  badge->node()->rect.size = {52, 52};  // past any overshoot: the sharper rendering
+  EXPECT_EQ(at({0, 0}), 0x00FF00u);
 }
 
 TEST_F(RendererTest, ScrollViewsClipTheirContent) {
