@@ -1056,6 +1056,8 @@ def main():
     save("scene1_torch", 1280, 720, "The torch on the nail by the trunk, lighting the chalk marks.", scene1_torch)
     save("scene1_trunkOpen", 1280, 720, "The trunk in the corner with its lid thrown back.", lambda p: storeroom_trunk(p, True))
     save("scene1_doorOpen", 170, 370, "The storeroom door open on the passage to the kitchen.", lambda p: [group(storeroom_door_open(p), -870, -130)])
+    save("end_lanternUp", 1280, 720, "A stage's end: the keeper's lantern turned up, its light filling the doorway.",
+         lambda p: [glow(p, 770, 500, 300, "#ffd890", 0.55), glow(p, 770, 520, 90, "#fff3c8", 0.6)])
     save("scene1_lantern", 1280, 720, "The keeper's lantern, left on the floor by the door.", lambda p: lantern(p, 960, 560, 0.8))
     save("door_lock", 60, 100, "A brass keyhole plate.", lambda p: keyhole_plate(p, 30, 50, 1.3))
     save("door_lockKey", 60, 100, "The keyhole plate with a key turned in it.", lambda p: keyhole_plate(p, 30, 50, 1.3) + [rect(26, 20, 8, 30, "#c4953f"), circ(30, 16, 12, "#e0b860", stroke="#6b4a12", sw=3)])
