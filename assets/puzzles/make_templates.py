@@ -244,7 +244,8 @@ def calculator():
         keys = [keycap(n, ((i - 1) * 120, 0), "puzzles/calculator/key", n, size=(100, 80)) for i, n in enumerate(names)]
         rows.append(node("row%d" % r, (0, 60 - (r - 1) * 100), children=keys))
     clear = keycap("ReSetBtn", (120, -240), "puzzles/calculator/clear", "C", size=(100, 80), relay=False)
-    display = node("InputText", (0, 219), (340, 90), components=[text("", 56, "#1a2a1aff", align="MiddleRight")])
+    # the digits stop short of the window's right edge, where its frame would cut the last one
+    display = node("InputText", (-12, 219), (300, 90), components=[text("", 56, "#1a2a1aff", align="MiddleRight")])
     doc = node("calculator", size=(440, 620), components=[image("puzzles/calculator/body"),
                                                           {"type": "jisuanqiPassWord", "Answerstr": "1379"}],
                children=[display, clear] + rows)
