@@ -886,20 +886,27 @@ def ending():
     b += '<rect width="1280" height="720" fill="#ffb070" fill-opacity="0.06"/>'
     write("ending/bg", 1280, 720, with_defs(d, b),
           note="The ending: the front hall, its door standing wide open on the garden at dawn, the light lying across the floor.")
-    # the keeper asleep in his chair by the door, the lantern out at his feet
-    d2 = lin("coat", [(0, "#7a7e88"), (1, "#4a4d55")]) + BRASS
+    # the keeper asleep in his chair by the door, the lantern out at his feet: the green hooded coat
+    # and the long white beard of his portrait, his hands folded over his keys in his lap
+    d2 = lin("coat", [(0, "#2f5d50"), (1, "#183329")]) + lin("skin", [(0, "#f1d3b3"), (1, "#c99c78")]) + BRASS
     k = '<ellipse cx="170" cy="390" rx="150" ry="18" fill="#000" fill-opacity="0.4"/>'
     k += '<path d="M40 120 Q50 80 150 80 Q250 80 260 120 L270 330 H30 Z" fill="#6a3a30"/><rect x="20" y="280" width="280" height="70" rx="18" fill="#7a4438"/>'
     k += '<path d="M44 350 v40 M276 350 v40" stroke="#2a1a10" stroke-width="12"/>'
-    k += '<path d="M100 290 Q90 180 150 150 Q210 180 200 290 Z" fill="url(#coat)"/>'
-    k += '<path d="M110 290 L96 370 H130 L146 300 Z M190 290 L204 370 H170 L154 300 Z" fill="#3a3c44"/>'
+    k += '<path d="M96 292 Q86 178 150 150 Q214 178 204 292 Z" fill="url(#coat)"/>'
+    k += '<path d="M110 290 L96 370 H130 L146 300 Z M190 290 L204 370 H170 L154 300 Z" fill="#183329"/>'
     k += '<ellipse cx="112" cy="372" rx="20" ry="8" fill="#1a1410"/><ellipse cx="188" cy="372" rx="20" ry="8" fill="#1a1410"/>'
-    k += '<circle cx="150" cy="128" r="32" fill="#e8d8c8"/><path d="M118 124 q0 -38 32 -38 q32 0 32 38 q-10 -20 -32 -22 q-22 2 -32 22 Z" fill="#d0d0d8"/>'
-    k += '<path d="M134 130 q6 4 12 0 M156 130 q6 4 12 0" stroke="#3a2a2a" stroke-width="2.5" fill="none"/><path d="M140 146 q10 6 20 0" stroke="#8a6a5a" stroke-width="2" fill="none"/>'
-    k += '<path d="M110 210 Q150 240 190 210" stroke="#4a4d55" stroke-width="16" fill="none" stroke-linecap="round"/>'
-    k += '<circle cx="150" cy="200" r="14" fill="none" stroke="#c8a050" stroke-width="3"/><path d="M146 214 v14 M154 212 v12" stroke="#c8a050" stroke-width="3"/>'
-    k += '<rect x="250" y="330" width="36" height="50" rx="6" fill="#3a3c44" stroke="#1a1a20" stroke-width="3"/><rect x="256" y="338" width="24" height="34" fill="#4a4438"/>'
-    write("ending/keeper", 320, 400, with_defs(d2, k), note="The keeper asleep in the chair by the door, hands folded over his keys, the lantern out at his feet.")
+    k += '<path d="M104 176 Q100 84 150 80 Q200 84 196 176 Q176 160 150 160 Q124 160 104 176 Z" fill="url(#coat)"/>'
+    k += '<ellipse cx="150" cy="130" rx="28" ry="32" fill="url(#skin)"/>'
+    k += '<path d="M122 120 Q124 90 150 90 Q176 90 178 120 Q166 104 150 104 Q134 104 122 120 Z" fill="#183329"/>'
+    k += '<path d="M132 118 q7 -5 14 0 M154 118 q7 -5 14 0" stroke="#eeeae2" stroke-width="5" fill="none" stroke-linecap="round"/>'
+    k += '<path d="M134 128 q6 4 12 0 M154 128 q6 4 12 0" stroke="#3a2a2a" stroke-width="2.5" fill="none" stroke-linecap="round"/>'
+    k += '<path d="M126 142 Q128 200 150 236 Q172 200 174 142 Q162 152 150 150 Q138 152 126 142 Z" fill="#eeeae2" stroke="#c8c2b6" stroke-width="1.5"/>'
+    k += '<path d="M138 146 q6 -6 12 0 q6 -6 12 0" stroke="#ffffff" stroke-width="4" fill="none" stroke-linecap="round"/>'
+    k += '<path d="M110 262 Q150 286 190 262" stroke="#183329" stroke-width="16" fill="none" stroke-linecap="round"/>'
+    k += '<circle cx="150" cy="262" r="12" fill="none" stroke="#c8a050" stroke-width="3"/><path d="M146 274 v12 M154 272 v10" stroke="#c8a050" stroke-width="3"/>'
+    k += '<path d="M260 330 q8 -12 16 0" stroke="#3a3c44" stroke-width="3" fill="none"/><path d="M252 338 L284 338 L278 328 L258 328 Z" fill="#3a3c44"/>'
+    k += '<rect x="254" y="338" width="28" height="38" rx="3" fill="#4a4438" stroke="#1a1a20" stroke-width="3"/><rect x="250" y="374" width="36" height="7" rx="2" fill="#3a3c44"/>'
+    write("ending/keeper", 320, 400, with_defs(d2, k), note="The keeper asleep in the chair by the door, in his green hooded coat and long white beard, hands folded over his keys, the lantern out at his feet.")
     c = ('<ellipse cx="80" cy="118" rx="70" ry="10" fill="#000" fill-opacity="0.3"/>'
          '<path d="M20 96 Q20 50 80 50 Q130 50 136 90 Q136 110 120 110 H36 Q20 110 20 96 Z" fill="#1e1e24"/>'
          '<path d="M36 108 v14 M58 110 v12 M104 110 v12 M124 106 v14" stroke="#1e1e24" stroke-width="10" stroke-linecap="round"/>'
