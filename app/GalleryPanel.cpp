@@ -38,7 +38,9 @@ std::string GalleryPanel::sampleLine() {
   }
 }
 
+// Says when it is up, so that a test driving a real window knows its clicks land on the gallery.
 void GalleryPanel::awake() {
+  Log::info("gallery: ready");
   if (Text* line = languageLine.get()) line->text = sampleLine();
   clicks_ = world().prefs().getInt("galleryClicks", 0);
   Ref<GalleryPanel> self(this);

@@ -1,7 +1,8 @@
 #pragma once
-// What the window benchmarks stand on: an X server of their own (Xvfb, 1600×900, on the first
-// free display from 150 on) for the game's window, the game program built beside the benchmark
-// started on it, and what /proc tells of a process.
+// What the window benchmarks stand on: an X server of their own (Xvfb, 1600×900, on a display
+// it picks itself, so benchmarks and tests running side by side never share one) for the
+// game's window, the game program built beside the benchmark started on it, and what /proc
+// tells of a process.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,30 +16,17 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/XvfbServer.h"
+
 extern char** environ;
 
 class XvfbWindow {
  public:
-  XvfbWindow() {
-    int n = 150 + getpid() % 50;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-           std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-      ++n;
-    display_ = ":" + std::to_string(n);
-    server_ = spawn({"Xvfb", display_, "-screen", "0", "1600x900x24", "-nolisten", "tcp"});
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    for (int i = 0; i < 100 && server_ > 0 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  ~XvfbWindow() {
-    if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
-  }
+  XvfbWindow() = default;
   XvfbWindow(const XvfbWindow&) = delete;
   XvfbWindow& operator=(const XvfbWindow&) = delete;
 
-  bool ok() const { return server_ > 0; }
+  bool ok() const { return server_.ok(); }
 
   // Starts GAME (the eightdoors beside this benchmark unless named) with ARGS on this display,
   // with ENV ("NAME=value") added to its environment.
@@ -46,7 +34,7 @@ class XvfbWindow {
                   const std::string& game = beside()) const {
     std::vector<std::string> argv{game};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> environment{"DISPLAY=" + display_};
+    std::vector<std::string> environment{"DISPLAY=" + server_.display()};
     environment.insert(environment.end(), env.begin(), env.end());
     return spawn(argv, environment);
   }
@@ -95,6 +83,5 @@ class XvfbWindow {
   static double peakResidentMb(pid_t pid) { return figureMb(pid, "status", "VmHWM"); }
 
  private:
-  std::string display_;
-  pid_t server_ = -1;
+  ed::test::XvfbServer server_;
 };

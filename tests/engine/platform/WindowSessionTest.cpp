@@ -4,22 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "app/Program.h"
-
-extern char** environ;
+#include "engine/log/Log.h"
+#include "tests/engine/sdk/TempDir.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/XvfbServer.h"
 
 // SDL's video start-up asks the session bus about screensavers and input methods; libdbus keeps
 // that connection for the life of the process, which the leak checker would count against us.
@@ -29,23 +30,11 @@ namespace ed::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
-// The first X display number from FIRST on that no server holds.
-std::string freeDisplay(int first) {
-  int n = first;
-  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
-  return ":" + std::to_string(n);
-}
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
-    pclose(p);
-  }
-  return out;
-}
+// Long enough for a sanitized build on a machine busy with other builds; a step that passes
+// returns as soon as it has happened.
+constexpr auto kPatience = 60s;
 
 int runProgram(std::vector<std::string> args) {
   args.insert(args.begin(), "eightdoors");
@@ -56,22 +45,34 @@ int runProgram(std::vector<std::string> args) {
   return program.run();
 }
 
+// The game's log lines as they come, from whichever thread writes them, for the player to wait on.
+class LogWatch {
+ public:
+  LogWatch() : sink_(Log::addSink([this](LogLevel, std::string_view line) {
+                 std::lock_guard lock(mutex_);
+                 lines_.emplace_back(line);
+                 changed_.notify_all();
+               })) {}
+  ~LogWatch() { Log::removeSink(sink_); }
+  bool waitFor(const std::string& line) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, kPatience, [&] { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> lines_;
+  int sink_;
+};
+
 class WindowSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (run("command -v Xvfb").empty() || run("command -v xdotool").empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
-    display_ = freeDisplay(90 + getpid() % 100);
-    std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
-    std::vector<std::string> args = {"Xvfb", display_, "-screen", "0", "1600x900x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawnp(&xvfb_, "Xvfb", nullptr, nullptr, argv.data(), environ), 0);
-    for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
-    dir_ = fs::temp_directory_path() / ("ed-window-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    setenv("DISPLAY", display_.c_str(), 1);
+    if (!ChildProcess::installed("Xvfb") || !ChildProcess::installed("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+    xvfb_ = std::make_unique<XvfbServer>();
+    ASSERT_TRUE(xvfb_->ok()) << xvfb_->error();
+    setenv("DISPLAY", xvfb_->display().c_str(), 1);  // for the game and for xdotool
     setenv("SDL_AUDIODRIVER", "dummy", 1);      // the mixer runs, with no sound card needed
     setenv("SDL_RENDER_DRIVER", "software", 1);  // Xvfb has no GPU: the software fallback draws
     // Held for the rest of the test run: SDL would unload its X11 libraries when the game's
@@ -79,43 +80,68 @@ class WindowSessionTest : public ::testing::Test {
     static const bool videoHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     ASSERT_TRUE(videoHeld) << SDL_GetError();
   }
-  void TearDown() override {
-    if (xvfb_ > 0) kill(xvfb_, SIGTERM), waitpid(xvfb_, nullptr, 0);
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-  std::string xdotool(const std::string& args) { return run("DISPLAY=" + display_ + " xdotool " + args + " 2>&1"); }
 
-  pid_t xvfb_ = 0;
-  std::string display_;
-  fs::path dir_;
+  bool xdotool(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    return ChildProcess::run(std::move(args)).succeeded();
+  }
+
+  // The id of the game's window. A search can die of an X error when some window goes away
+  // while it looks (SDL makes and drops windows of its own as it starts); it is asked again.
+  std::string gameWindow() {
+    for (auto deadline = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < deadline;) {
+      std::istringstream found(ChildProcess::run({"xdotool", "search", "--name", "^Eight Doors$"}).output);
+      for (std::string id; std::getline(found, id);)
+        if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos) return id;
+      std::this_thread::sleep_for(100ms);
+    }
+    return "";
+  }
+
+  std::unique_ptr<XvfbServer> xvfb_;
+  TempDir dir_;
 };
+
+bool fileHas(const std::string& file, const std::string& text) {
+  std::ifstream in(file);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str().find(text) != std::string::npos;
+}
 
 TEST_F(WindowSessionTest, ClicksInTheWindowAreRecordedAndReplayHeadless) {
   const char* shipped = std::getenv("ED_ASSETS");
   std::string assets = shipped ? shipped : ED_ASSETS_DIR;
-  std::string record = (dir_ / "session.script").string();
-  // The player: three clicks on the gallery's button and a drag of its slider.
+  std::string record = dir_.path() + "/session.script";
+  LogWatch log;
+  // The player: three clicks on the gallery's button and a drag of its slider, each step once
+  // the game has answered the one before, and the window closed once the recording has the drag.
+  std::string failed;
   std::thread player([&] {
-    std::string window = xdotool("search --sync --name \"Eight Doors\"");
-    window = window.substr(0, window.find('\n'));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    for (int i = 0; i < 3; ++i) {
-      xdotool("mousemove --window " + window + " 810 320 click 1");
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    xdotool("mousemove --window " + window + " 700 410 mousedown 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    xdotool("mousemove --window " + window + " 760 410");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    xdotool("mousemove --window " + window + " 880 410 mouseup 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The window is looked for once the gallery is up: SDL may replace the window it first
+    // made when it sets up its renderer.
+    std::string window;
+    if (!log.waitFor("gallery: ready")) failed = "the gallery did not come up";
+    else if ((window = gameWindow()).empty()) failed = "no window named \"Eight Doors\" came up";
+    auto click = [&](int x, int y, const char* then) {
+      return xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), then, "1"});
+    };
+    for (int i = 1; i <= 3 && failed.empty(); ++i)
+      if (!click(810, 320, "click") || !log.waitFor("gallery: Button clicked " + std::to_string(i) + "×"))
+        failed = "click " + std::to_string(i) + " on the button was not heard";
+    if (failed.empty() && !(click(700, 410, "mousedown") && xdotool({"mousemove", "--window", window, "760", "410"}) &&
+                            click(880, 410, "mouseup")))
+      failed = "the drag could not be sent";
+    for (auto deadline = std::chrono::steady_clock::now() + kPatience;
+         failed.empty() && !fileHas(record, "pointer-up 880.0 410.0"); std::this_thread::sleep_for(50ms))
+      if (std::chrono::steady_clock::now() > deadline) failed = "the drag's end was not recorded";
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
   });
-  int status = runProgram({"--scene", "gallery", "--assets", assets, "--data-dir", (dir_ / "data").string(), "--record", record});
+  int status = runProgram({"--scene", "gallery", "--assets", assets, "--data-dir", dir_.path() + "/data", "--record", record});
   player.join();
+  ASSERT_EQ(failed, "");
   ASSERT_EQ(status, 0);
 
   std::ifstream in(record);
