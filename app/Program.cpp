@@ -118,6 +118,7 @@ bool Program::startWorld() {
   if (settings_.headless) options.flags["headless"] = "1";
   if (!settings_.scriptFile.empty()) options.flags["script"] = "1";  // headless draws only for screenshots
   if (settings_.offline) options.flags["offline"] = "1";
+  if (settings_.noServers) options.flags["no-servers"] = "1";
   if (!settings_.lang.empty()) options.flags["lang"] = settings_.lang;
   if (!settings_.remoteBase.empty()) options.flags["remote-base"] = settings_.remoteBase;
   if (!settings_.adFill.empty()) options.flags["ad-fill"] = settings_.adFill;

@@ -14,7 +14,7 @@ std::string Settings::usage() {
   return "usage: eightdoors [--headless] [--platform sdl|headless|null] [--script FILE|-] [--record FILE]\n"
          "                  [--data-dir DIR] [--fresh-data]\n"
          "                  [--assets DIR] [--scene NAME] [--frames N] [--lang CODE] [--offline]\n"
-         "                  [--seed N] [--remote-base URL] [--ad-fill RATE] [--frame-times FILE]\n"
+         "                  [--no-servers] [--seed N] [--remote-base URL] [--ad-fill RATE] [--frame-times FILE]\n"
          "       eightdoors lint [TEMPLATE…] | schema | tables PATH\n"
          "       eightdoors solve LEVEL|--all [--max-states N] [--max-seconds S] [--out DIR]\n";
 }
@@ -46,6 +46,7 @@ Settings Settings::parse(int argc, char** argv) {
     else if (a == "--headless") s.headless = true;
     else if (a == "--fresh-data") s.freshData = true;
     else if (a == "--offline") s.offline = true;
+    else if (a == "--no-servers") s.noServers = true;
     else if (a == "--script") s.scriptFile = value(a).value_or("");
     else if (a == "--record") s.recordFile = value(a).value_or("");
     else if (a == "--platform") s.platform = value(a).value_or("");

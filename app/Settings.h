@@ -22,7 +22,8 @@ struct Settings {
   std::string scene = "home";
   long frames = -1;             // headless: stop after N frames
   std::string lang;             // force a system language ("zh", "ja", "en", …)
-  bool offline = false;
+  bool offline = false;         // a device without network: every request fails at once
+  bool noServers = false;       // a network where no server answers: requests fail at once, none is sent
   uint64_t seed = 0;
   std::string remoteBase;       // overrides the three server base addresses
   std::string adFill;           // the test adverts' fill rate for this run (0 … 1)

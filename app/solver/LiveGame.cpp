@@ -148,6 +148,10 @@ LiveGame::LiveGame(const SolveTarget& target, const std::string& assetsDir)
   s.dataDir = "";      // the preference store lives in memory; the solver carries it across starts
   s.assetsDir = assetsDir;
   s.adFill = "0";
+  // No request leaves the program and the device always has a network: what the solver finds
+  // must not depend on the machine (its interfaces, or a server listening where the game asks).
+  // --offline would not do: the game then shows its no-network notice, which only quits.
+  s.noServers = true;
   s.seed = kSeed;  // shuffled puzzles start the same in every start, and in the written scripts
   Resources::setRoot(assetsDir);
   program_ = std::make_unique<Program>(s);

@@ -63,6 +63,18 @@ bool openNowhere(const std::string& url) {
 
 Device::Device() : urlOpener_(&openNowhere) {}
 
+std::shared_ptr<Device> Device::forRun(const std::map<std::string, std::string>& flags) {
+  auto device = std::make_shared<Device>();
+  auto flag = [&](const char* key) {
+    auto it = flags.find(key);
+    return it == flags.end() ? std::string() : it->second;
+  };
+  if (flag("offline") == "1") device->setForcedOffline(true);
+  if (flag("no-servers") == "1") device->setForcedOnline(true);
+  if (std::string lang = flag("lang"); !lang.empty()) device->setForcedLanguage(lang);
+  return device;
+}
+
 SystemLanguage Device::systemLanguage() const {
   if (forcedLanguage_) return *forcedLanguage_;
   return languageFromLocale(systemLocale());

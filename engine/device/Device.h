@@ -4,6 +4,7 @@
 // (screen size, focus changes) and that tests set up directly.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class Device {
   using FocusListener = std::function<void(bool focused)>;
 
   Device();
+  // A device as the command line asks for it, from the world's run flags: "lang" forces the
+  // language, "offline" reports no network, "no-servers" always a network.
+  static std::shared_ptr<Device> forRun(const std::map<std::string, std::string>& flags);
 
   // The forced language if one is set, otherwise the locale of LANGUAGE, LC_ALL, LC_MESSAGES
   // or LANG, the first one set. Read at every call.
@@ -31,6 +35,7 @@ class Device {
 
   bool networkReachable() { return network_.reachable(); }
   void setForcedOffline(bool offline) { network_.setForcedOffline(offline); }
+  void setForcedOnline(bool online) { network_.setForcedOnline(online); }
   NetworkReachability& network() { return network_; }
 
   RuntimePlatform platform() const { return platform_; }

@@ -35,7 +35,7 @@ NetworkReachability::NetworkReachability()
     : probe_(&NetworkReachability::anyInterfaceUp), clock_(&std::chrono::steady_clock::now) {}
 
 bool NetworkReachability::reachable() {
-  if (forcedOffline_) return false;
+  if (forced_) return *forced_;
   auto now = clock_();
   if (!checkedAt_ || now - *checkedAt_ >= kRecheck) {
     cached_ = probe_();

@@ -19,8 +19,11 @@ class NetworkReachability {
   bool reachable();
 
   // --offline: the device reports no network whatever the interfaces say.
-  void setForcedOffline(bool offline) { forcedOffline_ = offline; }
-  bool forcedOffline() const { return forcedOffline_; }
+  void setForcedOffline(bool offline) { forced_ = offline ? std::optional<bool>(false) : std::nullopt; }
+  bool forcedOffline() const { return forced_ == false; }
+  // --no-servers: the device reports a network whatever the interfaces say (the run's requests
+  // never leave the program, so nothing depends on the machine it runs on).
+  void setForcedOnline(bool online) { forced_ = online ? std::optional<bool>(true) : std::nullopt; }
 
   // Tests replace what is asked and how time passes.
   void setProbe(Probe probe);
@@ -34,7 +37,7 @@ class NetworkReachability {
 
   Probe probe_;
   Clock clock_;
-  bool forcedOffline_ = false;
+  std::optional<bool> forced_;  // the answer whatever the interfaces say
   bool cached_ = false;
   std::optional<std::chrono::steady_clock::time_point> checkedAt_;
 };

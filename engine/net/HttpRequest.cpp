@@ -16,8 +16,13 @@ HttpRequest::HttpRequest(std::string url) { response_.url = std::move(url); }
 std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url, std::size_t maxBodyBytes) {
   auto request = std::make_shared<HttpRequest>(url);
   World& world = World::current();
-  if (!world.options().flag("offline").empty()) {
-    request->response_.error = "no network (offline run)";
+  // Nothing is sent in a run without network, nor in one where no server may answer (the level
+  // solver's: its play must not depend on what listens on this machine).
+  std::string refused = !world.options().flag("offline").empty()      ? "no network (offline run)"
+                        : !world.options().flag("no-servers").empty() ? "no server answers in this run (--no-servers)"
+                                                                      : "";
+  if (!refused.empty()) {
+    request->response_.error = refused;
     request->done_ = true;
     return request;
   }

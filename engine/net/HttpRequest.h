@@ -5,7 +5,8 @@
 //   co_await answered;  // a named awaiter: GCC 12 destroys a temporary one holding captures twice
 //   if (!req->response().ok) ...
 // The world's client is created on first use and polled before every update. In a run started
-// with --offline every request fails at once, as on a device without network.
+// with --offline every request fails at once, as on a device without network, and so it does with
+// --no-servers (a network where no server answers); neither opens a socket.
 //
 // Ownership: whoever holds the last reference; dropping it before the answer drops the transfer.
 #include <cstddef>

@@ -14,14 +14,9 @@
 namespace {
 
 // A world the platform left without device facts (tests, tools) still answers the game's
-// questions; the command line's --offline and --lang apply to it.
+// questions; the command line's --offline, --no-servers and --lang apply to it.
 void installDevice(ed::World& world) {
-  if (world.service<ed::Device>()) return;
-  auto device = std::make_shared<ed::Device>();
-  if (world.options().flag("offline") == "1") device->setForcedOffline(true);
-  std::string lang = world.options().flag("lang");
-  if (!lang.empty()) device->setForcedLanguage(lang);
-  world.setService(device);
+  if (!world.service<ed::Device>()) world.setService(ed::Device::forRun(world.options().flags));
 }
 
 struct DeviceSetup {

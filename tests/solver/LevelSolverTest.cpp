@@ -12,8 +12,11 @@
 
 #include "app/Program.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/net/HttpClient.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "game/core/GameManager.h"
 
 namespace ed::app {
 namespace {
@@ -241,6 +244,22 @@ TEST(LevelSolver, ABoundEndsInconclusiveNeverInAPass) {
   SolveReport r = LevelSolver({2, 0}, assets.path(), SolveLimits{3, 300}).run();
   EXPECT_EQ(r.verdict, SolveReport::Verdict::Inconclusive);
   EXPECT_FALSE(r.bound.empty());
+}
+
+// What the solver finds must not depend on the machine: a server listening where the game asks,
+// or no network interface at all. Its game sends nothing and always has a network, so the
+// no-network notice (which only quits) never stands in the way.
+TEST(LiveGame, SendsNoRequestAndNeverMeetsTheNoNetworkNotice) {
+  FixtureAssets assets(Fixture{});
+  LiveGame game({2, 0}, assets.path());
+  LiveGame::Lines lines;
+  std::string why;
+  ASSERT_TRUE(game.start(game.installPrefs(), lines, why)) << why;
+  game.world().service<Device>()->network().setProbe([] { return false; });  // no interface up
+  ASSERT_TRUE(game.run("wait 3", why)) << why;                                // the network check runs every second
+  EXPECT_EQ(game.world().service<net::HttpClient>(), nullptr) << "a request went out, so a socket was opened";
+  ASSERT_NE(GameManager::GetInstance(), nullptr);
+  EXPECT_FALSE(GameManager::GetInstance()->NoNetPanelOBJ) << "the no-network notice came up";
 }
 
 TEST(SolveTarget, ReadsLevelsAndStagesAndFindsTheShippedOnes) {

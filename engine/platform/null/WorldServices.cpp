@@ -15,10 +15,7 @@
 namespace ed {
 
 void WorldServices::install(World& world, int screenWidth, int screenHeight) {
-  auto device = std::make_shared<Device>();
-  if (world.options().flag("offline") == "1") device->setForcedOffline(true);
-  std::string lang = world.options().flag("lang");
-  if (!lang.empty()) device->setForcedLanguage(lang);
+  auto device = Device::forRun(world.options().flags);
   device->setScreenSize(screenWidth, screenHeight);
   // No browser is opened without a window: the address is logged instead.
   device->setUrlOpener([](const std::string& url) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "engine/log/Log.h"
 
@@ -53,6 +55,24 @@ TEST_F(LocaleEnvironment, TheFirstSetVariableDecidesAndAForcedLanguageWins) {
   EXPECT_TRUE(log.contains("unknown language \"elvish\""));
   device.setForcedLanguage(std::nullopt);
   EXPECT_EQ(device.systemLanguage(), SystemLanguage::ChineseTraditional);
+}
+
+// Whatever the machine's interfaces say: --offline has no network, --no-servers always one.
+TEST(Device, TheRunFlagsDecideTheNetworkAndTheLanguage) {
+  struct Case {
+    std::map<std::string, std::string> flags;
+    bool whenInterfacesUp, whenInterfacesDown;
+  };
+  for (const Case& c : {Case{{}, true, false}, Case{{{"offline", "1"}}, false, false},
+                        Case{{{"no-servers", "1"}}, true, true}}) {
+    auto device = Device::forRun(c.flags);
+    std::string name = c.flags.empty() ? "no flag" : c.flags.begin()->first;
+    device->network().setProbe([] { return true; });
+    EXPECT_EQ(device->networkReachable(), c.whenInterfacesUp) << name;
+    device->network().setProbe([] { return false; });
+    EXPECT_EQ(device->networkReachable(), c.whenInterfacesDown) << name;
+  }
+  EXPECT_EQ(Device::forRun({{"lang", "ja"}})->systemLanguage(), SystemLanguage::Japanese);
 }
 
 TEST(Device, ReportsItsOwnDesktopPlatformAndAFakeClock) {

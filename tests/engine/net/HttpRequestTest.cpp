@@ -29,14 +29,17 @@ TEST(HttpRequest, TheWorldPollsItsClientEachFrame) {
   EXPECT_EQ(HttpRequest::clientOf(world).pending(), 0) << "a request nobody waits for is dropped";
 }
 
-TEST(HttpRequest, AnOfflineRunFailsEveryRequestAtOnce) {
-  WorldOptions options;
-  options.flags["offline"] = "1";
-  World world(options);
-  auto request = HttpRequest::get("http://127.0.0.1:9/config.txt");
-  EXPECT_TRUE(request->isDone());
-  EXPECT_FALSE(request->response().ok);
-  EXPECT_FALSE(request->response().error.empty());
+TEST(HttpRequest, AnOfflineRunOrOneWithoutServersFailsEveryRequestAtOnceAndSendsNothing) {
+  for (const char* flag : {"offline", "no-servers"}) {
+    WorldOptions options;
+    options.flags[flag] = "1";
+    World world(options);
+    auto request = HttpRequest::get("http://127.0.0.1:9/config.txt");
+    EXPECT_TRUE(request->isDone()) << flag;
+    EXPECT_FALSE(request->response().ok) << flag;
+    EXPECT_FALSE(request->response().error.empty()) << flag;
+    EXPECT_EQ(world.service<HttpClient>(), nullptr) << flag << ": no client, so no socket was opened";
+  }
 }
 
 TEST(HttpRequest, ARequestOutlivingItsWorldIsHarmless) {
