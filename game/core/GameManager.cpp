@@ -310,7 +310,13 @@ void GameManager::closeWaiting_() {
 
 void GameManager::checkNet(int timerId) {
   if (timerId != NetTimeId) return;
-  if (GameConnections::device().networkReachable()) return;
+  if (GameConnections::device().networkReachable()) {
+    // The notice tells the player they can play on once the connection is back, and it offers no
+    // way out but quitting: it goes as soon as the network answers again.
+    if (ed::Node* notice = NoNetPanelOBJ.get()) world().destroy(notice);
+    NoNetPanelOBJ.reset();
+    return;
+  }
   if (NoNetPanelOBJ) return;
   NoNetPanelOBJ = GameConnections::openPopup("Prefabs/public/NoNetPanel", uiRoot());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Shown by the game manager's network check while the device has no network: it explains and
-// offers only to leave the game (it comes back a second after it closes while the network is
-// down).
+// offers only to leave the game. The check closes it once the network answers again (and opens it
+// again a second later if it is lost again).
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -328,6 +328,19 @@ TEST_F(GameManagerTest, TheNoNetworkPanelComesBackASecondAfterEachClose) {
   EXPECT_EQ(w.childrenNamed(w.uiRoot(), "NoNetPanel"), 0);
 }
 
+TEST_F(GameManagerTest, TheNoNetworkPanelGoesWhenTheNetworkComesBack) {
+  w.online = false;
+  w.run(2.1);
+  ASSERT_EQ(w.childrenNamed(w.uiRoot(), "NoNetPanel"), 1);
+  w.online = true;
+  w.run(2.1);  // reachability is re-read once a second, the check runs every second
+  EXPECT_EQ(w.childrenNamed(w.uiRoot(), "NoNetPanel"), 0);
+  EXPECT_FALSE(GameManager::NoNetPanelOBJ);
+  w.online = false;
+  w.run(2.1);
+  EXPECT_EQ(w.childrenNamed(w.uiRoot(), "NoNetPanel"), 1);  // and it is back when the network goes again
+}
+
 TEST_F(GameManagerTest, TipPanelIsReusedAndMessagesDoNotStack) {
   gm->showTip(1);
   gm->showTip(8);

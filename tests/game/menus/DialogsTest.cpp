@@ -143,6 +143,15 @@ TEST(Dialogs, LeavingFromTheNoNetworkNoticeQuits) {
   EXPECT_TRUE(w.device->quitRequested());
 }
 
+TEST(Dialogs, TheNoNetworkNoticeLiesOverAConversation) {
+  MenuWorld w;
+  w.open("Prefabs/public/talkPanel", w.world.find("Canvas_scene/PanelRoot"));
+  ed::Node* notice = w.open("Prefabs/public/NoNetPanel", w.uiRoot());
+  w.run(0.5);
+  ASSERT_TRUE(w.tap(notice, "root/leaveGame"));
+  EXPECT_TRUE(w.device->quitRequested());
+}
+
 TEST(Dialogs, VideoOrRateOfferDisablesWhatWasDone) {
   MenuWorld w;
   w.prefs().setInt("lookVedio", 1);
