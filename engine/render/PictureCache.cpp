@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -190,6 +191,7 @@ std::optional<PictureCache::Ahead> PictureCache::aheadOf(const PictureUse& use) 
 }
 
 void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
+  std::vector<Ahead> before = std::move(ahead_);
   ahead_.clear();
   for (const PictureUse& use : pictures) {
     // Found once per picture, size and output: a view opened asks again for much the same list.
@@ -199,6 +201,12 @@ void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
     if (known == aheadKnown_.end()) known = aheadKnown_.emplace(asked, aheadOf(use)).first;
     if (known->second) ahead_.push_back(*known->second);
   }
+  // What was named before and is not now (another level's views) is let go: held and never
+  // drawn, it would take the budget's place of textures for good.
+  std::unordered_set<std::string> named;
+  for (const Ahead& a : ahead_) named.insert(a.key);
+  for (const Ahead& a : before)
+    if (!named.count(a.key)) decoder_.drop(a.key);
   decodeMoreAhead();
 }
 

@@ -60,7 +60,7 @@ TEST(PictureDecoder, APictureStillQueuedIsTakenOffTheQueueForTheCallerToDecode) 
   EXPECT_FALSE(decoder.holds("a"));
 }
 
-TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndMoreAsTheyAreDrawn) {
+TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndMoreAsTheyAreDrawnAndLetsGoOfThoseNoLongerNamed) {
   TempAssets assets;
   std::vector<PictureUse> pictures;
   for (const char* name : {"one", "two", "three", "four", "five"}) {
@@ -79,6 +79,12 @@ TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndM
     for (const char* name : {"two", "three", "four"}) EXPECT_NE(cache.get(PictureCache::Source::path(std::string("pics/") + name), {64, 64}), nullptr);
     cache.endFrame();
     EXPECT_TRUE(settlesAt([&] { return cache.bytesInUse(); }, 5 * kPictureBytes)) << "and the fifth";
+    // Another level's picture named instead, and drawn: the fifth, decoded ahead and never drawn,
+    // has gone.
+    assets.write("pics/six.png", solidPng(64, 64, 0xFF445566));
+    cache.decodeAhead({{"pics/six", {}}});
+    ASSERT_NE(cache.get(PictureCache::Source::path("pics/six"), {64, 64}), nullptr);
+    EXPECT_EQ(cache.bytesInUse(), 5 * kPictureBytes);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
