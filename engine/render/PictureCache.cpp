@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 
@@ -19,11 +18,6 @@ namespace {
 
 constexpr uint64_t kKeepFrames = 30;  // half a second
 constexpr float kOvershoot = 1.25f;   // an eased pop-up grows to 1.1 times its size at most
-
-bool withinCaps(int w, int h) {
-  return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
-         int64_t(w) * h <= PictureCache::kMaxPixels;
-}
 
 // The workers that decode pictures: a few, leaving a core to drawing and one to the rest.
 #ifdef __EMSCRIPTEN__
@@ -54,45 +48,22 @@ PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes)
 PictureCache::~PictureCache() { clear(); }
 
 void PictureCache::clear() {
-  for (auto& [key, p] : pictures_) release(p);
-  pictures_.clear();
-  bytes_ = 0;
+  texturesLost();
   decoder_.clear();
   ahead_.clear();
   aheadKnown_.clear();
+}
+
+void PictureCache::texturesLost() {
+  for (auto& [key, p] : pictures_) release(p);
+  pictures_.clear();
+  bytes_ = 0;
 }
 
 void PictureCache::release(Picture& p) {
   if (p.texture) SDL_DestroyTexture(p.texture);
   if (p.silhouette) SDL_DestroyTexture(p.silhouette);
   p.texture = p.silhouette = nullptr;
-}
-
-SDL_Surface* PictureCache::decode(const std::string& bytes, const std::string& name) {
-  if (bytes.empty()) {
-    Log::warning("picture is empty: " + name);
-    return nullptr;
-  }
-  auto size = PictureHeader::size(bytes);
-  if (!size) {
-    Log::warning("picture is not a readable PNG or JPEG: " + name);
-    return nullptr;
-  }
-  if (!withinCaps(int(size->x), int(size->y))) {
-    Log::warning("picture is too large to draw (" + std::to_string(int(size->x)) + "×" + std::to_string(int(size->y)) +
-                 "): " + name);
-    return nullptr;
-  }
-  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-  if (!decoded) {
-    Log::warning("picture cannot be decoded: " + name + ": " + IMG_GetError());
-    return nullptr;
-  }
-  if (decoded->format->format == kPixelFormat) return decoded;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, kPixelFormat, 0);
-  SDL_FreeSurface(decoded);
-  if (!converted) Log::warning("picture cannot be converted for drawing: " + name + ": " + SDL_GetError());
-  return converted;
 }
 
 int PictureCache::scaleFor(Vec2 native, Vec2 drawPixels) {
@@ -232,7 +203,7 @@ void PictureCache::decodeMoreAhead() {
 SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
   if (p.silhouette || !p.texture) return p.silhouette;
   auto bytes = source.bytes ? std::optional<std::string>(*source.bytes) : Resources::readFile(p.file);
-  SDL_Surface* s = bytes ? decode(*bytes, source.key) : nullptr;
+  SDL_Surface* s = bytes ? PictureDecoder::decodeBytes(*bytes, source.key).surface : nullptr;
   if (!s) return nullptr;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {

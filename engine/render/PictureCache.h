@@ -1,6 +1,7 @@
 #pragma once
-// Pictures as textures of one renderer: PNG (and JPEG bytes from the network) decoded once and
-// converted once to the pixel format drawing uses, so no frame converts pixels. A picture authored
+// Pictures as textures of one renderer: PNG decoded once straight into the pixel format drawing
+// uses (PngReader), JPEG bytes from the network decoded and converted once, so no frame converts
+// pixels. A picture authored
 // as SVG is drawn from its build-time rendering: the one at its own size, or the one at twice it
 // when it is drawn larger (a dense screen, or a template that enlarges it). Broken, empty or
 // oversized pictures are refused before decoding with one log line each and draw as nothing.
@@ -64,9 +65,6 @@ class PictureCache : public PicturesAhead {
   void decodeAhead(const std::vector<PictureUse>& pictures) override;
   void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
   SDL_Texture* silhouette(const Source& source, Picture& picture);
-  // Decodes PNG or JPEG bytes to a surface in kPixelFormat (the caller frees it); nullptr with a
-  // log line when refused. Safe on any thread.
-  static SDL_Surface* decode(const std::string& bytes, const std::string& name);
   // 2 when a picture of NATIVE size drawn DRAWPIXELS large needs its rendering at twice its size.
   static int scaleFor(Vec2 native, Vec2 drawPixels);
 
@@ -75,6 +73,9 @@ class PictureCache : public PicturesAhead {
   size_t bytesInUse() const { return bytes_ + decoder_.bytesHeld(); }
   size_t size() const { return pictures_.size(); }
   void clear();
+  // The renderer lost every texture (its device was reset): each picture is decoded again when it
+  // is next drawn; what was refused stays refused and what is being decoded ahead is kept.
+  void texturesLost();
 
  private:
   struct Authored {

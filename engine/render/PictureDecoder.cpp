@@ -1,14 +1,18 @@
 #include "engine/render/PictureDecoder.h"
 
+#include <SDL_image.h>
+
 #include "engine/log/Log.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/PngReader.h"
+#include "engine/resources/PictureHeader.h"
 #include "engine/resources/Resources.h"
 
 namespace ed {
 namespace {
 
-// Painted rooms are usually PNGs without transparency, and rendered SVG rooms cover every
-// pixel: knowing it lets them be copied instead of blended.
+// Knowing that no pixel lets anything through lets a picture be copied instead of blended. PNGs
+// find it out as they are decoded; the JPEGs of downloaded pictures are looked at afterwards.
 bool fullyOpaque(SDL_Surface* s) {
   SDL_LockSurface(s);
   bool opaque = true;
@@ -23,6 +27,25 @@ bool fullyOpaque(SDL_Surface* s) {
   }
   SDL_UnlockSurface(s);
   return opaque;
+}
+
+bool withinCaps(int w, int h) {
+  return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
+         int64_t(w) * h <= PictureCache::kMaxPixels;
+}
+
+// JPEG (downloaded pictures only) through SDL_image, converted once to the drawing's format.
+SDL_Surface* decodeJpeg(const std::string& bytes, const std::string& name) {
+  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  if (!decoded) {
+    Log::warning("picture cannot be decoded: " + name + ": " + IMG_GetError());
+    return nullptr;
+  }
+  if (decoded->format->format == PictureCache::kPixelFormat) return decoded;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, PictureCache::kPixelFormat, 0);
+  SDL_FreeSurface(decoded);
+  if (!converted) Log::warning("picture cannot be converted for drawing: " + name + ": " + SDL_GetError());
+  return converted;
 }
 
 size_t pixelBytes(const PictureDecoder::Decoded& d) { return d.surface ? size_t(d.surface->h) * size_t(d.surface->pitch) : 0; }
@@ -44,9 +67,30 @@ PictureDecoder::~PictureDecoder() {
 }
 
 PictureDecoder::Decoded PictureDecoder::decodeBytes(const std::string& bytes, const std::string& name) {
+  if (bytes.empty()) {
+    Log::warning("picture is empty: " + name);
+    return {};
+  }
+  auto size = PictureHeader::size(bytes);
+  if (!size) {
+    Log::warning("picture is not a readable PNG or JPEG: " + name);
+    return {};
+  }
+  if (!withinCaps(int(size->x), int(size->y))) {
+    Log::warning("picture is too large to draw (" + std::to_string(int(size->x)) + "×" + std::to_string(int(size->y)) +
+                 "): " + name);
+    return {};
+  }
   Decoded d;
-  d.surface = PictureCache::decode(bytes, name);
-  if (d.surface) d.opaque = fullyOpaque(d.surface);
+  if (PngReader::isPng(bytes)) {
+    PngReader::Result png = PngReader::read(bytes, PictureCache::kMaxSide, PictureCache::kMaxPixels);
+    if (!png.surface) Log::warning("picture cannot be decoded: " + name + ": " + png.error);
+    d.surface = png.surface;
+    d.opaque = png.opaque;
+  } else {
+    d.surface = decodeJpeg(bytes, name);
+    if (d.surface) d.opaque = fullyOpaque(d.surface);
+  }
   return d;
 }
 

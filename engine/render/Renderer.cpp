@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
@@ -51,9 +52,27 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontRequest, const
   keepsOutput_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-Renderer::~Renderer() {
-  texts_.clear();  // while the renderer the textures belong to is still there
+Renderer::~Renderer() { dropTextures(); }  // while the renderer the textures belong to is still there
+
+void Renderer::dropTextures() {
+  texts_.clear();
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = nullptr;
+}
+
+bool Renderer::outputLost(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET) {
+    Log::info("render: the drawing targets were reset: the next frame is drawn whole");
+  } else if (e.type == SDL_RENDER_DEVICE_RESET) {
+    // The textures are of a device that is gone; destroying them only lets SDL's records go.
+    Log::info("render: the rendering device was reset: pictures and texts are made again");
+    dropTextures();
+    pictures_.texturesLost();
+  } else {
+    return false;
+  }
+  damage_.forget();
+  return true;
 }
 
 SDL_Rect Renderer::letterbox(int w, int h) {

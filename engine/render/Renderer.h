@@ -4,7 +4,8 @@
 // by scroll views, into the letterboxed canvas area of the output. Keeps the picture and text
 // caches of that renderer. A frame redraws only what changed since the last one (FrameDamage):
 // a software renderer's output keeps the last frame; any other renderer draws into a frame
-// texture of its own that is copied to the output.
+// texture of its own that is copied to the output. When the device loses what that texture held
+// (or every texture), the platform says so (outputLost) and the next frame is drawn whole.
 #include <SDL.h>
 
 #include <cstdint>
@@ -50,6 +51,12 @@ class Renderer {
   // pixel, not only what changed since the last frame (the two draw the same pixels).
   void draw(SDL_Rect viewport, bool whole = false);
 
+  // SDL's notice that the output lost what it held: SDL_RENDER_TARGETS_RESET (what target
+  // textures held, the kept frame among them) or SDL_RENDER_DEVICE_RESET (every texture: the
+  // pictures and texts are made again as they are next drawn). The next frame is drawn whole.
+  // False when E is no such notice.
+  bool outputLost(const SDL_Event& e);
+
   PictureCache& pictures() { return pictures_; }
   FontLibrary& fonts() { return fonts_; }
 
@@ -73,6 +80,7 @@ class Renderer {
   void setClip(const PixelBox& clip);
   SDL_FPoint toPixels(Vec2 canvas) const;
   void endFrame();
+  void dropTextures();  // the texts' and the kept frame's
 
   SDL_Renderer* renderer_;
   FontLibrary fonts_;

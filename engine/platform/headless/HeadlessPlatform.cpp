@@ -56,6 +56,13 @@ void HeadlessPlatform::detach(World& world) {
   NullPlatform::detach(world);
 }
 
+bool HeadlessPlatform::pumpEvents(World& world) {
+  SDL_Event e;
+  while (renderer_ && SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET) == 1)
+    renderer_->outputLost(e);
+  return NullPlatform::pumpEvents(world);
+}
+
 void HeadlessPlatform::present(World& world) {
   if (world.options().flag("script") != "1" || world.options().flag("every-frame") == "1") drawNow(world);
 }

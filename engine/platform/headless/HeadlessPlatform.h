@@ -24,6 +24,9 @@ class HeadlessPlatform : public NullPlatform {
 
   bool attach(World& world) override;
   void detach(World& world) override;
+  // SDL's notices that a renderer lost its output are taken as the window takes them (tests push
+  // them; the software renderer itself never loses anything), and nothing else of SDL's queue.
+  bool pumpEvents(World& world) override;
   // Scripted runs draw only when a screenshot asks; free runs (--frames) draw every frame.
   void present(World& world) override;
 

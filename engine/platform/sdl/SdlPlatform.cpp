@@ -181,6 +181,11 @@ void SdlPlatform::handle(World& world, const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateMapping(world);
       mustDraw_ = true;
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (renderer_) renderer_->outputLost(e);
+      mustDraw_ = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
         mouseDown_ = true;

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
@@ -241,6 +243,44 @@ TEST_F(RendererTest, AFrameThatRedrawsWhatChangedShowsWhatAWholeRedrawShows) {
   sameAsWhole("a picture brought back under the others");
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(whole);
+}
+
+// A lost output may hold anything: here, green everywhere. After SDL's notice the next frame is
+// drawn whole, as a fresh renderer draws it; after a device reset the pictures are decoded again
+// (the file changed in between shows it) and the texts made again.
+TEST_F(RendererTest, AfterTheOutputIsLostTheNextFrameIsDrawnWholeWithItsPicturesAndTexts) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  assets_.write("pics/red.png", kSquare);
+  picture("pics/red", {-200, 0});
+  auto* label = box("label", {0, -200}, {600, 60}, nullptr, false)->addComponent<Text>();
+  label->fontSize = 36;
+  label->text = "A round room";
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(whole);
+  auto lostThenDrawn = [&](std::optional<Uint32> notice) {
+    SDL_FillRect(platform_.surface(), nullptr, 0xFF00FF00);
+    if (notice) {
+      SDL_Event e{};
+      e.type = *notice;
+      SDL_PushEvent(&e);
+    }
+    platform_.pumpEvents(world_);
+    platform_.drawNow(world_);
+    Renderer fresh(sdl);
+    fresh.prepare(world_);
+    fresh.draw(Renderer::letterbox(whole->w, whole->h), true);
+    SDL_RenderPresent(sdl);
+    return largestDifference(platform_.surface(), whole);
+  };
+  EXPECT_EQ(at({-200, 0}), 0xFF0000u);
+  EXPECT_GT(lostThenDrawn(std::nullopt), 0) << "unwarned, the frame is taken to be on the output still";
+  EXPECT_EQ(lostThenDrawn(SDL_RENDER_TARGETS_RESET), 0);
+  assets_.write("pics/red.png", solidPng(40, 40, 0xFFFFFF00));
+  EXPECT_EQ(lostThenDrawn(SDL_RENDER_DEVICE_RESET), 0);
+  EXPECT_EQ(at({-200, 0}), 0xFFFF00u) << "decoded again from its file";
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(whole);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(LetterboxTest, CanvasFitsInsideAnyWindow) {
