@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2 and its image, font and mixer libraries, FreeType,
-# SQLite, tinyxml2, googletest) with emscripten from Debian's source packages, into a cache
+# SQLite, tinyxml2, zlib and libpng, googletest) with emscripten from Debian's source packages, into a cache
 # outside the build folder:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/eightdoors/web-deps/<key>/prefix
 # where <key> names the source versions, the emscripten version and this script's own hash, so
@@ -10,7 +10,7 @@
 #   tools/web-deps.sh --prefix   print the prefix only when it is complete (exit 1 otherwise)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-SOURCES=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3 tinyxml2 freetype)
+SOURCES=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer sqlite3 tinyxml2 freetype zlib libpng1.6)
 jobs="${ED_JOBS:-4}"
 log() { echo "web-deps: $*" >&2; }
 
@@ -24,8 +24,20 @@ ensure_source_entries() {
   apt-get update -q >&2
 }
 
-source_version() {
-  apt-cache showsrc --only-source "$1" | awk '/^Version:/ {print $2}' | sort -V | tail -1
+source_versions() {  # newest first
+  apt-cache showsrc --only-source "$1" | awk '/^Version:/ {print $2}' | sort -Vru
+}
+source_version() { source_versions "$1" | head -1; }
+
+# A mirror may list a security update whose files it does not hold (yet): the newest version
+# that downloads is the one built.
+fetch_source() {
+  local v
+  for v in $(source_versions "$1"); do
+    apt-get source -q --only-source "$1=$v" >>apt-source.log 2>&1 && return 0
+  done
+  cat apt-source.log >&2
+  return 1
 }
 
 ensure_source_entries
@@ -51,8 +63,7 @@ log "building into $root: $versions"
 rm -rf "$root"
 mkdir -p "$root/src" "$prefix/lib/pkgconfig" "$prefix/include"
 cd "$root/src"
-apt-get source -q --only-source "${SOURCES[@]}" >&2 2>"$root/src/apt-source.log" || {
-  cat "$root/src/apt-source.log" >&2; exit 1; }
+for p in "${SOURCES[@]}"; do fetch_source "$p" || exit 1; done
 dir_of() { find . -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 export EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
@@ -86,6 +97,20 @@ cmake_build "$(dir_of libsdl2-mixer)" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2
 
 cmake_build "$(dir_of tinyxml2)" tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
 
+# zlib for libpng, compiled straight from its sources (its own build would make a shared library
+# too, which the browser has no use for).
+log zlib
+zlib="$(dir_of zlib)"
+for c in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do
+  emcc -O2 -c "$zlib/$c.c" -o "zlib-$c.o"
+done
+emar rcs "$prefix/lib/libz.a" zlib-*.o
+cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+
+# libpng: the game decodes its pictures with it, straight into the drawing's format.
+cmake_build "$(dir_of libpng1.6)" libpng -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+  -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+
 cmake_build /usr/src/googletest googletest -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON
 
 # SQLite's source package has no amalgamation: make it on the host, compile it with emcc. One
@@ -116,6 +141,8 @@ ver() { source_version "$1" | sed 's/+.*//; s/-.*//'; }
 # By path: emcc turns -lSDL2_mixer into its own port, which it would download.
 pc SDL2_mixer "$(ver libsdl2-mixer)" "$prefix/lib/libSDL2_mixer.a" sdl2
 pc sqlite3 "$(ver sqlite3)" "$prefix/lib/libsqlite3.a"
+# (Over the one libpng installs, which names its libraries by -l.)
+pc libpng "$(ver libpng1.6)" "$prefix/lib/libpng16.a $prefix/lib/libz.a"
 
 printf '%s\n' "$versions" >"$root/versions"
 rm -rf "$root/src"

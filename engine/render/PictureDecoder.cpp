@@ -29,14 +29,19 @@ bool fullyOpaque(SDL_Surface* s) {
   return opaque;
 }
 
-bool withinCaps(int w, int h) {
+// The header's sides as it announced them (a PNG's reach four billion, past any int).
+bool withinCaps(double w, double h) {
   return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
-         int64_t(w) * h <= PictureCache::kMaxPixels;
+         w * h <= double(PictureCache::kMaxPixels);
 }
 
-// JPEG (downloaded pictures only) through SDL_image, converted once to the drawing's format.
+// JPEG (downloaded pictures only) through SDL_image's JPEG reader, converted once to the
+// drawing's format. Only that reader: SDL_image left to guess would hand bytes that merely begin
+// like a JPEG to whichever of its readers they resemble (its SVG reader among them).
 SDL_Surface* decodeJpeg(const std::string& bytes, const std::string& name) {
-  SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  SDL_Surface* decoded = in ? IMG_LoadJPG_RW(in) : nullptr;
+  if (in) SDL_RWclose(in);
   if (!decoded) {
     Log::warning("picture cannot be decoded: " + name + ": " + IMG_GetError());
     return nullptr;
@@ -76,9 +81,9 @@ PictureDecoder::Decoded PictureDecoder::decodeBytes(const std::string& bytes, co
     Log::warning("picture is not a readable PNG or JPEG: " + name);
     return {};
   }
-  if (!withinCaps(int(size->x), int(size->y))) {
-    Log::warning("picture is too large to draw (" + std::to_string(int(size->x)) + "×" + std::to_string(int(size->y)) +
-                 "): " + name);
+  if (!withinCaps(size->x, size->y)) {
+    Log::warning("picture is too large to draw (" + std::to_string(int64_t(size->x)) + "×" +
+                 std::to_string(int64_t(size->y)) + "): " + name);
     return {};
   }
   Decoded d;
