@@ -22,6 +22,18 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-Os)
 
 find_package(PkgConfig REQUIRED)
+# pkg-config's answers, and the libraries found from them, are kept in the cache: when
+# tools/web-deps.sh has built the libraries into a new prefix, they are looked up again there
+# rather than taken from the last one.
+if(NOT ED_WEB_DEPS STREQUAL ED_WEB_DEPS_LOOKED_UP)
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(entry IN LISTS cached)
+    if(entry MATCHES "^(__pkg_config_checked_|pkgcfg_lib_)")
+      unset(${entry} CACHE)
+    endif()
+  endforeach()
+  set(ED_WEB_DEPS_LOOKED_UP "${ED_WEB_DEPS}" CACHE INTERNAL "The prefix pkg-config was last asked in")
+endif()
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)

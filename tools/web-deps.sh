@@ -31,10 +31,11 @@ source_version() { source_versions "$1" | head -1; }
 
 # A mirror may list a security update whose files it does not hold (yet): the newest version
 # that downloads is the one built.
+fetched=""
 fetch_source() {
   local v
   for v in $(source_versions "$1"); do
-    apt-get source -q --only-source "$1=$v" >>apt-source.log 2>&1 && return 0
+    apt-get source -q --only-source "$1=$v" >>apt-source.log 2>&1 && { fetched+="$1=$v "; return 0; }
   done
   cat apt-source.log >&2
   return 1
@@ -81,9 +82,21 @@ cmake_build() {  # SRC_DIR NAME [cmake options…]
 # SDL: no threads (the page's own loop runs the game), no shared library.
 cmake_build "$(dir_of libsdl2)" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF
 
-# FreeType without its optional codecs: the game's fonts are plain OpenType.
-cmake_build "$(dir_of freetype)" freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# zlib for libpng and FreeType, compiled straight from its sources (its own build would make a
+# shared library too, which the browser has no use for).
+log zlib
+zlib="$(dir_of zlib)"
+for c in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do
+  emcc -O2 -c "$zlib/$c.c" -o "zlib-$c.o"
+done
+emar rcs "$prefix/lib/libz.a" zlib-*.o
+cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+zlib_options=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
+
+# FreeType without its optional codecs (the game's fonts are plain OpenType), on that zlib: left
+# without one it compiles a copy of its own, whose symbols would clash with it.
+cmake_build "$(dir_of freetype)" freetype -DFT_REQUIRE_ZLIB=ON "${zlib_options[@]}" -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 cmake_build "$(dir_of libsdl2-image)" sdl2_image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
@@ -97,19 +110,9 @@ cmake_build "$(dir_of libsdl2-mixer)" sdl2_mixer -DSDL2MIXER_VENDORED=OFF -DSDL2
 
 cmake_build "$(dir_of tinyxml2)" tinyxml2 -Dtinyxml2_BUILD_TESTING=OFF
 
-# zlib for libpng, compiled straight from its sources (its own build would make a shared library
-# too, which the browser has no use for).
-log zlib
-zlib="$(dir_of zlib)"
-for c in adler32 compress crc32 deflate inffast inflate inftrees trees uncompr zutil; do
-  emcc -O2 -c "$zlib/$c.c" -o "zlib-$c.o"
-done
-emar rcs "$prefix/lib/libz.a" zlib-*.o
-cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
-
 # libpng: the game decodes its pictures with it, straight into the drawing's format.
 cmake_build "$(dir_of libpng1.6)" libpng -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+  -DPNG_HARDWARE_OPTIMIZATIONS=OFF "${zlib_options[@]}"
 
 cmake_build /usr/src/googletest googletest -DINSTALL_GTEST=ON -Dgtest_disable_pthreads=ON
 
@@ -137,14 +140,16 @@ EOF
 }
 ver() { source_version "$1" | sed 's/+.*//; s/-.*//'; }
 [[ -f "$prefix/lib/pkgconfig/SDL2_image.pc" ]] || pc SDL2_image "$(ver libsdl2-image)" "$prefix/lib/libSDL2_image.a" sdl2
-[[ -f "$prefix/lib/pkgconfig/SDL2_ttf.pc" ]] || pc SDL2_ttf "$(ver libsdl2-ttf)" "$prefix/lib/libSDL2_ttf.a $prefix/lib/libfreetype.a" sdl2
+[[ -f "$prefix/lib/pkgconfig/SDL2_ttf.pc" ]] ||
+  pc SDL2_ttf "$(ver libsdl2-ttf)" "$prefix/lib/libSDL2_ttf.a $prefix/lib/libfreetype.a $prefix/lib/libz.a" sdl2
 # By path: emcc turns -lSDL2_mixer into its own port, which it would download.
 pc SDL2_mixer "$(ver libsdl2-mixer)" "$prefix/lib/libSDL2_mixer.a" sdl2
 pc sqlite3 "$(ver sqlite3)" "$prefix/lib/libsqlite3.a"
-# (Over the one libpng installs, which names its libraries by -l.)
+# In place of the one libpng installs (a link to its libpng16.pc), which names its libraries by -l.
+rm -f "$prefix/lib/pkgconfig/libpng.pc"
 pc libpng "$(ver libpng1.6)" "$prefix/lib/libpng16.a $prefix/lib/libz.a"
 
-printf '%s\n' "$versions" >"$root/versions"
+printf '%s\nbuilt from: %s\n' "$versions" "$fetched" >"$root/versions"
 rm -rf "$root/src"
 touch "$root/complete"
 log "done"
