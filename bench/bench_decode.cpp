@@ -122,7 +122,7 @@ long statusKb(const char* field) {
   return -1;
 }
 
-// Resident memory one decode adds at its peak, in MB: the least of a few tries.
+// Resident memory one decode adds at its peak, in MiB: the least of a few tries.
 double peakExtraMb(const Picture& p, Decode decode) {
   long least = -1;
   for (int i = 0; i < 5; ++i) {
@@ -170,9 +170,10 @@ int main(int argc, char** argv) {
   }
   if (largest) {
     double b = peakExtraMb(*largest, decodeBefore), n = peakExtraMb(*largest, decodeNow);
-    std::printf("peak extra memory of one decode of %s (%.2f Mpx, %.1f MB as ARGB8888): before %.1f MB, now %.1f MB, "
+    std::printf("peak extra memory of one decode of %s (%.2f Mpx, %.1f MiB as ARGB8888): before %.1f MiB, now %.1f MiB, "
                 "now/before %.2f\n",
-                fs::path(largest->name).filename().c_str(), largest->megapixels, largest->megapixels * 4, b, n, n / b);
+                fs::path(largest->name).filename().c_str(), largest->megapixels, largest->megapixels * 4e6 / (1 << 20), b, n,
+                n / b);
   }
   return 0;
 }
