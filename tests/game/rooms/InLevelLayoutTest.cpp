@@ -217,11 +217,11 @@ TEST(InLevelLayout, TheDialogueTakesTapsAboveTheOverlay) {
   w.enterLevel(false);
   ed::Node* panel = ed::TemplateLoader::instantiate("Prefabs/public/talkPanel", w.find("Canvas_scene/PanelRoot"));
   w.frame();
-  ed::Node* pass = panel->find("pass");
-  Box both = boxOf(*pass), help = boxOf(*w.find("Canvas_ui/Root/uiPanel/Button_help"));
-  ASSERT_TRUE(both.overlaps(help)) << "the case this test is for";
-  ed::Vec2 shared{(std::max(both.left, help.left) + std::min(both.right, help.right)) / 2,
-                  (std::max(both.bottom, help.bottom) + std::min(both.top, help.top)) / 2};
-  EXPECT_EQ(w.events->raycast(shared), pass) << "the skip button, not the hint button under it";
+  ed::Node* back = panel->find("return");
+  Box both = boxOf(*back), settings = boxOf(*w.find("Canvas_ui/Root/uiPanel/Button_setting"));
+  ASSERT_TRUE(both.overlaps(settings)) << "the case this test is for";
+  ed::Vec2 shared{(std::max(both.left, settings.left) + std::min(both.right, settings.right)) / 2,
+                  (std::max(both.bottom, settings.bottom) + std::min(both.top, settings.top)) / 2};
+  EXPECT_EQ(w.events->raycast(shared), back) << "the back button, not the settings button under it";
   EXPECT_EQ(w.events->raycast({0, 0}), panel) << "the veil keeps taps from the room and the overlay";
 }
