@@ -51,14 +51,13 @@ void GetGoldPanel::start() {
   PanelKit::setActive(btn_GetDoubleGold.get(), false);
 }
 
-std::vector<ed::Ref<ed::Node>> GetGoldPanel::content() const {
-  std::vector<ed::Ref<ed::Node>> parts;
-  if (ed::Node* inner = node()->find(kInner)) parts.emplace_back(inner);
-  for (const ed::Ref<ed::Node>* part : {&btn_GetGold, &btn_GetDoubleGold})
-    if (ed::Node* p = part->get()) parts.emplace_back(p);
+const PanelPieces& GetGoldPanel::content() {
+  if (!content_.empty()) return content_;
+  std::vector<ed::Node*> parts{node()->find(kInner), btn_GetGold.get(), btn_GetDoubleGold.get()};
   for (const ed::Ref<ed::Text>* label : {&text_Count, &text_title})
-    if (ed::Text* t = label->get()) parts.emplace_back(t->node());
-  return parts;
+    if (ed::Text* t = label->get()) parts.push_back(t->node());
+  content_ = PanelPieces(parts);
+  return content_;
 }
 
 void GetGoldPanel::onEnable() {
@@ -68,12 +67,9 @@ void GetGoldPanel::onEnable() {
   if (!inner) return;
   ed::TweenManager& tweens = world().tweens();
   tweens.killAll(inner);
-  std::vector<ed::Ref<ed::Node>> parts = content();
-  for (auto& p : parts) p->rect.scale = {0, 0};
-  tweens.custom(inner, PanelKit::kPopSeconds, [parts](float t) {
-          for (auto& p : parts)
-            if (ed::Node* live = p.get()) live->rect.scale = {t, t};
-        })
+  const PanelPieces& parts = content();
+  parts.scale(0);
+  tweens.custom(inner, PanelKit::kPopSeconds, [parts](float t) { parts.scale(t); })
       .setEase(ed::Ease::OutBack)
       .setOwner(this);
 }
@@ -95,12 +91,9 @@ void GetGoldPanel::Click(ed::Node* node) {
   closing_ = true;
   ed::TweenManager& tweens = world().tweens();
   tweens.killAll(inner);
-  std::vector<ed::Ref<ed::Node>> parts = content();
+  const PanelPieces& parts = content();
   ed::Ref<ed::Node> panel(this->node());
-  tweens.custom(inner, PanelKit::kCloseSeconds, [parts](float t) {
-          for (auto& p : parts)
-            if (ed::Node* live = p.get()) live->rect.scale = {1 - t, 1 - t};
-        })
+  tweens.custom(inner, PanelKit::kCloseSeconds, [parts](float t) { parts.scale(1 - t); })
       .setEase(ed::Ease::InBack)
       .setOwner(this)
       .onComplete([panel] {

@@ -8,6 +8,7 @@
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/menus/PanelPieces.h"
 
 namespace ed {
 class Node;
@@ -32,9 +33,10 @@ class GetGoldPanel : public ed::Component {
 
  private:
   // What shrinks and pops in: the inner "GetGoldPanel" and, with it, the labels and buttons
-  // beside it, so the notice moves as one piece.
-  std::vector<ed::Ref<ed::Node>> content() const;
+  // beside it, so the notice moves as one piece (their full-size places taken the first time).
+  const PanelPieces& content();
   void showCount();
   int shownCount_ = 0;
   bool closing_ = false;
+  PanelPieces content_;
 };

@@ -1,7 +1,5 @@
 #include "game/menus/RemoveADPanel.h"
 
-#include <vector>
-
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
@@ -9,6 +7,7 @@
 #include "game/content/langChange.h"
 #include "game/core/GameManager.h"
 #include "game/menus/PanelKit.h"
+#include "game/menus/PanelPieces.h"
 
 void RemoveADPanel::describe(ed::ClassBuilder<RemoveADPanel>& c) { c.handler("Click", &RemoveADPanel::Click); }
 ED_REGISTER(RemoveADPanel, "");
@@ -47,17 +46,11 @@ void RemoveADPanel::Click(ed::Node* node) {
 void RemoveADPanel::shrink(std::function<void()> atEnd) {
   ed::Node* inner = node()->find("GetGoldPanel");
   if (!inner) return atEnd();
-  std::vector<ed::Ref<ed::Node>> parts{inner};
-  for (ed::Node* part : {btn_buy.get(), btn_close.get(), text_title ? text_title->node() : nullptr})
-    if (part) parts.emplace_back(part);
+  PanelPieces parts({inner, btn_buy.get(), btn_close.get(), text_title ? text_title->node() : nullptr});
   world().tweens().killAll(inner);
   world()
       .tweens()
-      .custom(inner, PanelKit::kCloseSeconds,
-              [parts](float t) {
-                for (auto& p : parts)
-                  if (ed::Node* live = p.get()) live->rect.scale = {1 - t, 1 - t};
-              })
+      .custom(inner, PanelKit::kCloseSeconds, [parts](float t) { parts.scale(1 - t); })
       .setEase(ed::Ease::InBack)
       .setOwner(this)
       .onComplete(std::move(atEnd));

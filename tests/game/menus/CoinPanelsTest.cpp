@@ -1,6 +1,8 @@
 // The store, the coin shop, the coins-received notice and the coin offers of a level.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectGeometry.h"
+
 #include "game/content/langChange.h"
 #include "game/core/GameManager.h"
 #include "game/menus/adShowPanel.h"
@@ -101,6 +103,30 @@ TEST_F(CoinPanels, TheCoinsReceivedNoticeShowsTheLastGainEachTimeAtFullSize) {
   EXPECT_EQ(w.label(notice, "count"), "+10");
   EXPECT_FLOAT_EQ(notice->find("GetGoldPanel")->rect.scale.x, 1);
   EXPECT_TRUE(w.tap(notice, "Get"));  // big enough to be tapped again
+}
+
+// The notice's title, count and button are the frame's siblings: they must grow and shrink with
+// the frame, not each where it stands (the title hung above a half-grown frame).
+TEST_F(CoinPanels, TheCoinsReceivedNoticePopsInAndAwayInOnePiece) {
+  ed::Node* notice = ed::TemplateLoader::instantiate("Prefabs/public/GetGoldPanel", w.uiRoot());
+  ed::Node* ribbon = notice->find("GetGoldPanel/ribbon");
+  ed::Node* frame = notice->find("GetGoldPanel");
+  auto onePiece = [&](const char* when) {
+    for (const char* part : {"title", "count", "Get"})
+      EXPECT_TRUE(ed::RectGeometry::contains(std::string(part) == "title" ? *ribbon : *frame,
+                                             ed::RectGeometry::canvasCentre(*notice->find(part))))
+          << part << " " << when << ", frame at " << frame->rect.scale.x;
+  };
+  for (int i = 0; i < 4; ++i) {
+    w.run(0.08);
+    onePiece("popping in");
+  }
+  w.run(0.3);
+  ASSERT_TRUE(w.tap(notice, "Get"));
+  for (int i = 0; i < 3; ++i) {
+    w.run(0.08);
+    onePiece("going");
+  }
 }
 
 TEST_F(CoinPanels, TheRatingLineDependsOnTheGameInfoSwitch) {
