@@ -13,7 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LogManager.h"
 #include "game/menus/PanelKit.h"
-#include "game/monetization/AdvertisementManager.h"
+#include "game/monetization/AdvertisementManagerQOB.h"
 
 namespace {
 
@@ -243,7 +243,7 @@ void WhellSurfPanel::closePanel() {
   PanelKit::closeAndDestroy(this, PanelKit::child(this, node(), "root"), PanelKit::kCloseSeconds, [this] {
     if (isShowedReward) return;
     LogManager::Instance().Log("real show inter");
-    AdvertisementManager::showInterstitialAd();
+    Ads::AdvertisementManagerQOB::ShowInterstitialOutsideThePipeline();
   });
 }
 

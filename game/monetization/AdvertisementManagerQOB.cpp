@@ -168,6 +168,14 @@ void AdvertisementManagerQOB::ShowInterstitial() {
   ++interstitialCounter;  // the pipeline sees the new count within a frame
 }
 
+void AdvertisementManagerQOB::ShowInterstitialOutsideThePipeline() {
+  if (AdvertisementManagerQOB* manager = ADManager::Instance; manager && manager->AdRemoved()) {
+    ShowLog("ad removed");
+    return;
+  }
+  AdvertisementManager::showInterstitialAd();
+}
+
 void AdvertisementManagerQOB::ShowRewardVideo(std::function<void()> RewardCallback) {
   ShowLog("call reward video");
   if (!RewardVideoReady()) {

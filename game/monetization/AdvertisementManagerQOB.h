@@ -39,6 +39,11 @@ class AdvertisementManagerQOB : public ed::di::Initializable {
   void AddBannerLock(int Key);
   void RemoveBannerLock(int Key);
   void ShowInterstitial();
+  // The interstitials asked for outside the pipeline (a long idle spell in a level, closing the
+  // hint pages or the lucky wheel): straight to the adapter, but never once ads have been removed,
+  // which a player who paid for it would rightly call a fault. Without an ad flow manager in the
+  // run the adapter is asked as it is.
+  static void ShowInterstitialOutsideThePipeline();
   void ShowRewardVideo(std::function<void()> RewardCallback = {});
   void ADNotReady();
 

@@ -6,7 +6,6 @@
 #include "game/core/GameConnections.h"
 #include "game/monetization/ADManager.h"
 #include "game/monetization/AdLevelConfig.h"
-#include "game/monetization/AdvertisementManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
 #include "game/monetization/PurchaseManager.h"
 
@@ -20,7 +19,7 @@ class MonetizationForCore final : public CoreToMonetization {
     else
       GameConnections::notAvailable("rewarded video");
   }
-  void showInterstitial() override { AdvertisementManager::showInterstitialAd(); }
+  void showInterstitial() override { Ads::AdvertisementManagerQOB::ShowInterstitialOutsideThePipeline(); }
   void addBannerLock(ed::Component* owner) override {
     if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance)
       ads->AddBannerLock(Ads::AdvertisementManagerQOB::LockKey(owner));

@@ -14,7 +14,6 @@
 #include "game/core/LogManager.h"
 #include "game/core/SettingManager.h"
 #include "game/monetization/ADManager.h"
-#include "game/monetization/AdvertisementManager.h"
 #include "game/monetization/AdvertisementManagerQOB.h"
 #include "game/rooms/scenePanel_common.h"
 #include "game/rooms/uiManager.h"
@@ -238,7 +237,7 @@ void gameSceneManager::showRewardVideoAtEntry() {
   if (Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance) ads->ShowRewardVideo();
 }
 
-void gameSceneManager::showIdleInterstitial() { AdvertisementManager::showInterstitialAd(); }
+void gameSceneManager::showIdleInterstitial() { Ads::AdvertisementManagerQOB::ShowInterstitialOutsideThePipeline(); }
 
 int gameSceneManager::idleAdvertSeconds() const {
   Ads::AdvertisementManagerQOB* ads = Ads::ADManager::Instance;

@@ -79,6 +79,25 @@ TEST(AdvertisementManagerQOB, WithoutThePipelineEachRequestShowsUnlessAdsAreRemo
   EXPECT_TRUE(w.log.contains("Ads:------------------ad removed------------------"));
 }
 
+// Idle spells and closing the hint pages or the wheel ask the adapter straight away, past the
+// pipeline, but a player who bought ad removal gets none of them.
+TEST(AdvertisementManagerQOB, InterstitialsOutsideThePipelineStopOnceAdsAreRemoved) {
+  AdWorld w;
+  auto showsOne = [&] {
+    int before = w.sdk->count("showInterstitial i1");
+    w.sdk->ready.insert("interstitial");
+    AdvertisementManagerQOB::ShowInterstitialOutsideThePipeline();
+    return w.sdk->count("showInterstitial i1") == before + 1;
+  };
+  EXPECT_TRUE(showsOne()) << "no ad flow manager in the run: the adapter is asked as it is";
+  AdvertisementManagerQOB m(withPipeline(60, 2, 30));
+  m.Initialize();
+  EXPECT_TRUE(showsOne()) << "at once, whatever the pipeline holds back";
+  w.world.prefs().setInt("ads", 1);
+  EXPECT_FALSE(showsOne());
+  EXPECT_TRUE(w.log.contains("Ads:------------------ad removed------------------"));
+}
+
 TEST(AdvertisementManagerQOB, BannerLocksAreASetAndHideTheBannerWhileAnyIsHeld) {
   AdWorld w;
   AdvertisementManagerQOB m(withRemoveAds());

@@ -134,6 +134,21 @@ TEST(GameSceneManager, AnUntouchedScreenShowsAnInterstitialDirectly) {
   EXPECT_EQ(s.w.log.count(LogManager::prefix + "real show inter"), 1);
 }
 
+TEST(GameSceneManager, AnUntouchedScreenShowsNoInterstitialOnceAdsAreRemoved) {
+  Scene s;
+  Ads::AdsSettings paid;
+  paid.RemoveAdsCondition = Condition{};
+  paid.玩家无操作时间_自动显示插屏 = 30;
+  s.ads._st = paid;
+  s.w.prefs().setInt("ads", 1);
+  s.w.enterLevel();
+  s.w.events->pointerDown(0, {-200, 0});
+  s.w.events->pointerUp(0, {-200, 0});
+  s.w.run(31);
+  EXPECT_EQ(s.w.log.count(LogManager::prefix + "real show inter"), 1);
+  EXPECT_TRUE(s.w.log.contains("Ads:------------------ad removed------------------"));
+}
+
 TEST(GameSceneManager, UsingAnItemClearsTheSelectionAndDropsOneOccurrence) {
   Scene s;
   s.w.enterLevel();
