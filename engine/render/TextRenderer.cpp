@@ -20,10 +20,18 @@ bool breaksAround(char32_t cp) {
          (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
-// Punctuation that must not begin a line: it stays with the character before it.
+// What must not begin a line (closing punctuation, Japanese small kana and the long-vowel mark):
+// it stays with the character before it.
 bool noLineStart(char32_t cp) {
-  static const std::u32string kClosers = U"，。、！？：；）」』】〕〉》”’…ー・,.!?:;)]}%";
+  static const std::u32string kClosers =
+      U"，。、！？：；）」』】〕〉》”’…ー・,.!?:;)]}%ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
   return kClosers.find(cp) != std::u32string::npos;
+}
+
+// What must not end a line (opening brackets and quotes): it goes with the character after it.
+bool noLineEnd(char32_t cp) {
+  static const std::u32string kOpeners = U"（「『【〔〈《“‘([{";
+  return kOpeners.find(cp) != std::u32string::npos;
 }
 
 bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
@@ -48,6 +56,7 @@ std::vector<Atom> atomsOf(const std::vector<TextRun>& runs) {
   for (size_t r = 0; r < runs.size(); ++r) {
     const std::string& s = runs[r].text;
     Atom word{r, "", false, false, 0};
+    bool opening = false;  // the word ends in an opening bracket, which keeps to what follows
     auto flush = [&] {
       if (!word.text.empty()) atoms.push_back(word);
       word.text.clear();
@@ -66,13 +75,19 @@ std::vector<Atom> atomsOf(const std::vector<TextRun>& runs) {
       } else if (noLineStart(cp) && word.text.empty() && !atoms.empty() && !atoms.back().space && !atoms.back().newline &&
                  atoms.back().run == r) {
         atoms.back().text += ch;
+      } else if (noLineEnd(cp)) {
+        if (!opening && breaksAround(cp)) flush();  // a full-width bracket may begin a line; "f(x)" stays whole
+        word.text += ch;  // the characters after it join it
+        opening = true;
+        continue;
       } else if (breaksAround(cp)) {
-        flush();
-        word.text = ch;
+        if (!opening) flush();
+        word.text += ch;
         flush();
       } else {
         word.text += ch;
       }
+      opening = false;
     }
     flush();
   }

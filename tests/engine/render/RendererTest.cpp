@@ -330,6 +330,31 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   EXPECT_EQ(render("", 100).surface, nullptr);
 }
 
+// Japanese and Chinese break between any two characters, except that closing punctuation, small
+// kana and the long-vowel mark never begin a line and opening brackets never end one: the
+// character next to them moves with them, so a line comes out one character short.
+TEST_F(TextLayoutTest, PunctuationAndSmallKanaKeepToTheirNeighbours) {
+  ASSERT_TRUE(fonts_.usable());
+  int wide = render("門", 500).surface->w;
+  float fourWide = 4.5f * float(wide);
+  struct Case {
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"扉を開け。", "a full stop"},
+      {"扉を開けっ", "a small tsu"},
+      {"扉を開けー", "the long-vowel mark"},
+      {"扉を開「鍵", "an opening bracket at a line's end"},
+  };
+  for (const Case& c : cases) {
+    RenderedText r = render(c.text, fourWide);
+    EXPECT_LE(r.surface->w, 3 * wide + wide / 2) << c.why << ": the fourth character should have moved down";
+    EXPECT_GE(r.surface->h, 2 * render("門", 500).surface->h) << c.why;
+  }
+  EXPECT_GT(render("扉を開けた", fourWide).surface->w, 3 * wide + wide / 2) << "without them a line holds four";
+  EXPECT_EQ(render("f(x)", 10).surface->h, render("門", 500).surface->h) << "a Latin bracket breaks no word";
+}
+
 TEST_F(TextLayoutTest, AlignsInsideTheBox) {
   RenderedText left = render("abc", 300, TextAnchor::UpperLeft);
   RenderedText right = render("abc", 300, TextAnchor::LowerRight);
