@@ -127,6 +127,9 @@ PngReader::Result PngReader::read(std::string_view bytes, int maxSide, long long
   }
   png_set_read_fn(reading.png(), &in, readBytes);
   png_set_user_limits(reading.png(), png_uint_32(maxSide), png_uint_32(maxSide));
+  // zlib's own checksum of the pixel data repeats what each chunk's CRC, still checked, already
+  // guards, at a tenth of the decoding time.
+  png_set_option(reading.png(), PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   Shape shape;
   if (!readHeader(reading.png(), reading.info(), shape)) {
     result.error = in.error;
