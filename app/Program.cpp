@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "app/ContentLint.h"
+#include "app/FrameTimesFile.h"
 #include "app/SchemaExport.h"
 #include "app/ScriptDriver.h"
 #include "app/solver/SolveCommand.h"
@@ -78,8 +78,8 @@ int Program::runGame() {
   fs::create_directories(settings_.dataDir, ec);
   Log::setFile(settings_.dataDir + "/eightdoors.log");
   if (!settings_.frameTimes.empty()) {
-    frameTimes_ = std::make_unique<std::ofstream>(settings_.frameTimes);
-    if (!*frameTimes_) {
+    frameTimes_ = std::make_unique<FrameTimesFile>(settings_.frameTimes);
+    if (!frameTimes_->ok()) {
       Log::error("cannot write the frame times to " + settings_.frameTimes);
       return 1;
     }
@@ -145,14 +145,18 @@ bool Program::restart() {
 }
 
 bool Program::frame(float dt) {
-  auto start = std::chrono::steady_clock::now();
+  using Phase = FrameTimesFile::Phase;
+  if (frameTimes_) frameTimes_->beginFrame();
   std::string scene = world_->sceneName();  // the scene the frame runs in, before it loads another
   if (platform_ && !platform_->pumpEvents(*world_)) return false;
+  if (frameTimes_) frameTimes_->endPhase(Phase::Input);
   world_->step(dt > 0 ? dt : platform_ ? platform_->frameDelta() : 1.0f / 60);
+  if (frameTimes_) frameTimes_->endPhase(Phase::Update);
   if (platform_) platform_->present(*world_);
-  if (frameTimes_)
-    *frameTimes_ << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() << ' '
-                 << (scene.empty() ? "-" : scene) << '\n';
+  if (frameTimes_) {
+    frameTimes_->endPhase(Phase::Draw);
+    frameTimes_->endFrame(scene);
+  }
   return true;
 }
 

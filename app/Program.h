@@ -1,8 +1,8 @@
 #pragma once
 // One run of the binary: a content tool, a headless run (optionally scripted) or a window.
-#include <fstream>
 #include <memory>
 
+#include "app/FrameTimesFile.h"
 #include "app/Settings.h"
 
 namespace ed {
@@ -41,7 +41,7 @@ class Program {
   char** argv_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<World> world_;
-  std::unique_ptr<std::ofstream> frameTimes_;  // --frame-times: one line per frame, "MS SCENE"
+  std::unique_ptr<FrameTimesFile> frameTimes_;  // --frame-times
 };
 
 }  // namespace ed::app

@@ -1,9 +1,15 @@
 // Every frame of the level walkthroughs, drawn: each tests/scenarios/level*.script is played by
 // `eightdoors --headless --frame-times FILE`, which draws every frame (not only screenshots) and
-// writes the wall time of each frame (input, update and drawing) with the scene it ran in.
+// writes each frame's wall and main-thread processor time, its phases, the scene it ran in and
+// what it logged (app/FrameTimesFile.h).
 // Reported per level over the repetitions: the median frame, the 99th percentile, the worst
-// frame after the level's first one (which builds the level and may take longer), and the
-// program's peak resident memory.
+// frame in a level (a level's frames run from the one after its first, which builds it, to the
+// one that leaves it) with its processor time, how many in-level frames were over 16.7 ms and how
+// many of those worked that long (their processor time over the line too; the others lost the
+// processor to other work on the machine, or waited for a worker's picture: WAITS tells), and the
+// program's peak resident memory. Each frame over the line is also written to standard error:
+// level, run, frame, times, the phase that took longest and what ran in it (its log lines), so a
+// reader can find its cause.
 // Goals: no frame above 16.7 ms after the level's first frame; median drawn frame ≤ 1.5 ms;
 // peak RSS ≤ 120 MB.
 #include <benchmark/benchmark.h>
@@ -15,9 +21,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,15 +36,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kFrameLineMs = 16.7;
+
 fs::path here() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-struct FrameTime {
-  double ms;
-  std::string scene;
+struct Frame {
+  double wallMs = 0, cpuMs = 0;
+  double phaseMs[3] = {};  // input, update, draw
+  long waits = 0;
+  std::string scene, what;
+
+  const char* longestPhase() const {
+    static const char* names[] = {"input", "update", "draw"};
+    return names[std::max_element(phaseMs, phaseMs + 3) - phaseMs];
+  }
+  bool worked() const { return cpuMs > kFrameLineMs; }
 };
 
 struct Run {
-  std::vector<FrameTime> frames;
+  std::vector<Frame> frames;
   double peakMb = 0;
 };
 
@@ -55,7 +74,13 @@ Run play(const fs::path& script) {
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) == 0) wait4(pid, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
   std::ifstream in(times);
-  for (FrameTime f; in >> f.ms && std::getline(in >> std::ws, f.scene);) run.frames.push_back(f);
+  for (std::string line; std::getline(in, line);) {
+    size_t tab = line.find('\t');
+    std::istringstream head(line.substr(0, tab));
+    Frame f;
+    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.waits >> f.scene)
+      f.what = tab == std::string::npos ? "" : line.substr(tab + 1), run.frames.push_back(std::move(f));
+  }
   fs::remove(times);
   if (status != 0) run.frames.clear();
   run.peakMb = double(usage.ru_maxrss) / 1024;
@@ -69,28 +94,41 @@ double percentile(std::vector<double> v, double p) {
 }
 
 void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
+  static std::map<fs::path, int> runs;  // each repetition is a call of its own
   for (auto _ : state) {
     Run run = play(script);
-    const std::vector<FrameTime>& frames = run.frames;
+    const std::vector<Frame>& frames = run.frames;
     if (frames.empty()) {
       state.SkipWithError(("the walkthrough failed: " + script.string()).c_str());
       break;
     }
+    int runNumber = ++runs[script];
     std::vector<double> all;
-    double worstInLevel = 0;
-    bool levelStarted = false;
+    const Frame* worst = nullptr;
+    int over = 0, overWorking = 0;
     std::string previous;
-    for (const FrameTime& f : frames) {
-      all.push_back(f.ms);
-      bool firstOfLevel = f.scene == "gameScene" && previous != "gameScene";
-      if (f.scene == "gameScene" && !firstOfLevel) worstInLevel = std::max(worstInLevel, f.ms), levelStarted = true;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const Frame& f = frames[i];
+      all.push_back(f.wallMs);
+      bool inLevel = f.scene == "gameScene" && previous == "gameScene";
       previous = f.scene;
+      if (!inLevel) continue;
+      if (!worst || f.wallMs > worst->wallMs) worst = &f;
+      if (f.wallMs <= kFrameLineMs) continue;
+      ++over;
+      overWorking += f.worked();
+      std::fprintf(stderr, "%s run %d frame %zu in %s: %.1f ms (cpu %.1f, waits %ld), longest %s: %.160s\n",
+                   script.stem().c_str(), runNumber, i, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.longestPhase(),
+                   f.what.c_str());
     }
     state.SetIterationTime(std::accumulate(all.begin(), all.end(), 0.0) / 1000);
     state.counters["frames"] = double(all.size());
     state.counters["median_ms"] = percentile(all, 0.5);
     state.counters["p99_ms"] = percentile(all, 0.99);
-    state.counters["worst_in_level_ms"] = levelStarted ? worstInLevel : 0;
+    state.counters["worst_in_level_ms"] = worst ? worst->wallMs : 0;
+    state.counters["worst_in_level_cpu_ms"] = worst ? worst->cpuMs : 0;
+    state.counters["over_16.7ms"] = over;
+    state.counters["over_in_cpu"] = overWorking;
     state.counters["peak_rss_MB"] = run.peakMb;
   }
 }

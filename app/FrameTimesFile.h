@@ -1,0 +1,43 @@
+#pragma once
+// --frame-times: one line per frame, so a slow frame can be told apart from one the scheduler
+// took the processor from, and traced to what ran in it:
+//   WALL_MS CPU_MS INPUT_MS UPDATE_MS DRAW_MS WAITS SCENE<TAB>WHAT
+// CPU_MS is the main thread's own processor time (the decoding workers' is not in it); the three
+// phases are wall time; WAITS counts the times the main thread went to sleep (on a picture a
+// worker is decoding, a lock, a file), so wall time off the processor with no wait was the
+// scheduler's; WHAT is the frame's log lines joined by " | " (cut short), "-" if none.
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace ed::app {
+
+class FrameTimesFile {
+ public:
+  enum class Phase { Input, Update, Draw };
+
+  explicit FrameTimesFile(const std::string& path);
+  ~FrameTimesFile();
+  FrameTimesFile(const FrameTimesFile&) = delete;
+  FrameTimesFile& operator=(const FrameTimesFile&) = delete;
+  bool ok() const { return bool(out_); }
+
+  void beginFrame();
+  void endPhase(Phase phase);
+  void endFrame(const std::string& scene);
+
+ private:
+  void heard(std::string_view line);
+
+  std::ofstream out_;
+  int sinkId_;
+  int64_t frameStartNs_ = 0, phaseStartNs_ = 0, cpuStartNs_ = 0;
+  long waitsAtStart_ = 0;
+  double phaseMs_[3] = {};
+  std::mutex whatMutex_;  // the decoding workers log too
+  std::string what_;
+};
+
+}  // namespace ed::app
