@@ -53,6 +53,7 @@ const std::vector<ContentLintCodeResources::Entry>& ContentLintCodeResources::al
       {"music/solved", K::Sound, "SolvedChime"},
       {"music/useItem", K::Sound, "gameSceneManager"},
       {"music/wrong", K::Sound, "WrongShake"},
+      {"scenes/loading", K::Template, "gameSceneManager (its pictures ahead)"},
       {"settings/AdsSettings", K::Template, "AdInstaller"},
       {"settings/adNetwork", K::Template, "AdvertisementManager"},
       {"settings/serverAddresses", K::Template, "BuildSettings"},

@@ -1,9 +1,10 @@
 #pragma once
 // The pictures templates draw, read from their JSON without building them: every picture field
-// (and each item's picture) of their components, with the size of the node it is on, through
-// nested templates. From a level's first view on, the views its panel fields lead to are
-// followed, nearest first, so the pictures come in the order a player can meet them; the
-// folder's other views follow.
+// (and each item's picture) of their components, at the size the node is drawn (its rect's size
+// times its own and its parents' scales), through nested templates. From the view on screen, the
+// views a player can reach come in the number of taps they are away: the views its panel fields
+// (and its code) lead to, the pop-ups that open over any view, the views under it on the way
+// back, and so on; the folder's other views follow.
 #include <string>
 #include <vector>
 
@@ -13,12 +14,15 @@ namespace ed {
 
 class TemplatePictures {
  public:
-  // The pictures of template FOLDER + FIRST and of every view reachable from it through panel
-  // fields (templates FOLDER + value), each picture once, in the order the views are reached;
-  // then those of the folder's other templates, by name. NEXT: views the first one also leads
-  // to (those its code opens), reached right after it.
-  static std::vector<PictureUse> reachable(const std::string& folder, const std::string& first,
-                                           const std::vector<std::string>& next = {});
+  struct From {
+    std::vector<std::string> shown;   // the view on screen, then those under it, top down
+    std::vector<std::string> next;    // views the one on screen also leads to (those its code opens)
+    std::vector<std::string> popups;  // templates by full path that can open over any view
+  };
+  // The pictures of the views of FOLDER (templates FOLDER + name) reachable from FROM's shown
+  // view through panel fields, and of its pop-ups, each picture once, nearest first; then those
+  // of the folder's other views, by name.
+  static std::vector<PictureUse> reachable(const std::string& folder, const From& from);
   // The pictures of one template and the panels it names.
   struct Found {
     std::vector<PictureUse> pictures;

@@ -34,6 +34,7 @@ constexpr float kMusicDelay = 1;
 
 std::string levelPanelPath() { return "game" + std::to_string(GameManager::cur_level) + "/scene/"; }
 
+
 void play(const std::string& sound) {
   if (auto* audio = audioManager::GetInstance()) audio->PlaySoundEffect(sound);
 }
@@ -56,7 +57,7 @@ void gameSceneManager::awake() { instance = this; }
 void gameSceneManager::start() {
   startRoutine(playMusicAfterASecond());
   if (GameManager::cur_level != GameManager::kHomeMarker) {
-    decodeAheadFrom(PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true));
+    PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true);
     if (!IsFirstInGameScene()) showRewardVideoAtEntry();
     // The home screen holds the game manager's banner lock; a level is where the banner shows.
     if (GameManager* gm = GameManager::GetInstance()) gm->ShowBanner();
@@ -66,12 +67,24 @@ void gameSceneManager::start() {
 }
 
 // While a view is looked at, the pictures of those it leads to are decoded, so opening one does
-// not wait for them.
-void gameSceneManager::decodeAheadFrom(Node* view) {
+// not wait for them: asked again whenever another view comes on screen, opened or returned to.
+void gameSceneManager::update() {
+  PanelManager* panels = PanelManager::instance.get();
+  if (GameManager::cur_level == GameManager::kHomeMarker || !panels) return;
+  std::vector<std::string> shown;  // top down
+  Node* top = nullptr;
+  for (auto it = panels->panelList.rbegin(); it != panels->panelList.rend(); ++it)
+    if (Node* view = it->get(); view && !view->destroyPending()) {
+      if (!top) top = view;
+      shown.push_back(view->name());
+    }
+  if (!top || top == aheadFrom_.get()) return;
+  aheadFrom_ = top;
   auto* ahead = world().service<ed::PicturesAhead>();
-  if (!ahead || !view) return;
-  auto* scene = view->getComponent<scenePanel_common>();
-  ahead->decodeAhead(ed::TemplatePictures::reachable(levelPanelPath(), view->name(), scene ? scene->targets() : std::vector<std::string>{}));
+  if (!ahead) return;
+  auto* scene = top->getComponent<scenePanel_common>();
+  ahead->decodeAhead(ed::TemplatePictures::reachable(
+      levelPanelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, kLevelPopups}));
 }
 
 ed::Routine gameSceneManager::playMusicAfterASecond() {
@@ -96,9 +109,7 @@ Node* gameSceneManager::showPanel(const std::string& panelName, bool heidLastPan
   Log::info("scene/" + panelName);
   countOpeningForAdverts();
   scheduleHintReminder();
-  Node* panel = PanelManager::GetInstance()->Load(levelPanelPath(), panelName, heidLastPanel);
-  decodeAheadFrom(panel);
-  return panel;
+  return PanelManager::GetInstance()->Load(levelPanelPath(), panelName, heidLastPanel);
 }
 
 void gameSceneManager::lastPanel(bool dele) { PanelManager::GetInstance()->lastPanel(dele); }

@@ -21,6 +21,16 @@ class gameSceneManager : public ed::Component {
   static inline ed::Ref<gameSceneManager> instance;
   static inline bool canShowTiptip = true;  // a hint reminder may be scheduled
   static inline const std::string kFirstInGameSceneKey = "GameSceneManager_IsFirstInGameScene";
+  // What can open over any view of a level without a view leading to it: the conversation, the
+  // door's pop-up, the coin offers, the hint reminder and pages, the in-level buttons' pop-ups;
+  // and the loading screen the level is left through. Their pictures are decoded ahead with the
+  // views a tap away.
+  static inline const std::vector<std::string> kLevelPopups = {
+      "Prefabs/public/talkPanel",     "Prefabs/public/PJPanel",        "Prefabs/public/GetGoldPanel",
+      "Prefabs/public/messageBox",    "Prefabs/public/tipPanel",       "help/helpPanel",
+      "Prefabs/public/voicePanel",    "Prefabs/public/EvaluatePanel",  "Prefabs/public/RemoveADPanel",
+      "Prefabs/public/ADPanel",       "Prefabs/public/storePanel",     "Prefabs/public/WhellSurfPanel",
+      "scenes/loading"};
 
   std::vector<std::string> itemList;  // the items in the bar while this scene lives
   ed::Ref<ed::Node> seleOBJ;          // the selected slot; its name is the item's
@@ -58,13 +68,12 @@ class gameSceneManager : public ed::Component {
 
   void awake() override;
   void start() override;
+  void update() override;
   void onDisable() override;
   void onDestroy() override;
 
  private:
   ed::Routine playMusicAfterASecond();
-  // The pictures of the views a player can open from VIEW on, nearest first, decoded ahead.
-  void decodeAheadFrom(ed::Node* view);
   void countOpeningForAdverts();
   void scheduleHintReminder();
   void onHintReminderDue(int id);
@@ -80,4 +89,5 @@ class gameSceneManager : public ed::Component {
   int idleAdvertSeconds() const;
 
   int pointerWatch_ = 0;
+  ed::Ref<ed::Node> aheadFrom_;  // the view on screen when the pictures ahead were last named
 };
