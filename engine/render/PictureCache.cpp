@@ -76,7 +76,7 @@ PictureCache::Source PictureCache::Source::of(const Image& image) {
   return {image.pictureKey(), image.sprite, image.pictureBytes()};
 }
 
-std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, Vec2 drawPixels) {
+std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, Vec2 drawPixels, bool standIn) {
   if (source.key.empty()) return std::nullopt;
   Wanted w{source.key, ""};
   if (source.bytes) return w;
@@ -89,10 +89,14 @@ std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, V
   }
   int scale = 1;
   if (known->second.svg && known->second.native.x > 0) scale = scaleFor(known->second.native, drawPixels);
-  // A pop-up that eases in overshoots its size for a few frames: the rendering at hand is drawn
-  // on, rather than decoding the larger one (four times the memory) for a moment's growth.
-  if (scale == 2 && pictures_.count(w.key) && !pictures_.count(w.key + "@2x") &&
-      scaleFor(known->second.native * kOvershoot, drawPixels) == 1)
+  // Drawn at another size for a moment (a pop-up overshooting as it eases in, shrinking as it
+  // closes), a picture keeps the rendering at hand rather than decoding the other one on the
+  // drawing thread (the larger one four times the memory) for a moment's growth: its rendering
+  // at twice its size stands in at any smaller size, its own up to the overshoot.
+  bool atHand = pictures_.count(scale == 2 ? w.key + "@2x" : w.key) > 0;
+  if (standIn && !atHand && scale == 1 && pictures_.count(w.key + "@2x")) scale = 2;
+  else if (standIn && !atHand && scale == 2 && pictures_.count(w.key) &&
+           scaleFor(known->second.native * kOvershoot, drawPixels) == 1)
     scale = 1;
   if (scale == 2) w.key += "@2x";
   if (pictures_.count(w.key) || refused_.count(w.key)) return w;
@@ -155,7 +159,7 @@ std::optional<PictureCache::Ahead> PictureCache::aheadOf(const PictureUse& use) 
   std::optional<Vec2> native = Resources::pictureSize(use.sprite);
   if (!native) return std::nullopt;
   Vec2 size = use.size.x > 0 && use.size.y > 0 ? use.size : *native;
-  auto w = wanted(Source::path(use.sprite), size * pixelsPerUnit_);
+  auto w = wanted(Source::path(use.sprite), size * pixelsPerUnit_, false);
   if (!w || w->file.empty()) return std::nullopt;
   int scale = w->key.ends_with("@2x") ? 2 : 1;
   return Ahead{w->key, w->file, use.sprite, size_t(native->x * scale) * size_t(native->y * scale) * 4};
@@ -178,6 +182,8 @@ void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
   for (const Ahead& a : ahead_) named.insert(a.key);
   for (const Ahead& a : before)
     if (!named.count(a.key)) decoder_.drop(a.key);
+  // What the last list queued and no worker began follows this one's order.
+  decoder_.unqueueAhead();
   decodeMoreAhead();
 }
 

@@ -86,8 +86,9 @@ class PictureCache : public PicturesAhead {
     std::string key;   // the sprite, "@2x" for its larger rendering; the bytes' own key
     std::string file;  // "" for bytes
   };
-  // What to load for SOURCE drawn DRAWPIXELS large; nothing when it is refused.
-  std::optional<Wanted> wanted(const Source& source, Vec2 drawPixels);
+  // What to load for SOURCE drawn DRAWPIXELS large; nothing when it is refused. STANDIN: a
+  // rendering at hand may be drawn for a while at a size the other one is for.
+  std::optional<Wanted> wanted(const Source& source, Vec2 drawPixels, bool standIn = true);
   Picture* load(const Wanted& wanted, const Source& source);
   void release(Picture& p);
   void decodeMoreAhead();

@@ -118,8 +118,8 @@ void PictureDecoder::want(const std::string& key, const std::string& file, const
         queue_.erase(it);
         break;
       }
-    if (urgency == Urgency::Now) queue_.push_front({key, file, name});
-    else queue_.push_back({key, file, name});
+    if (urgency == Urgency::Now) queue_.push_front({key, file, name, urgency});
+    else queue_.push_back({key, file, name, urgency});
   }
   wake_.notify_one();
 }
@@ -170,6 +170,11 @@ void PictureDecoder::drop(const std::string& key) {
     release(it->second);
     done_.erase(it);
   }
+}
+
+void PictureDecoder::unqueueAhead() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(queue_, [](const Job& j) { return j.urgency == Urgency::Ahead; });
 }
 
 void PictureDecoder::clear() {

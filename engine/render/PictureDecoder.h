@@ -43,6 +43,8 @@ class PictureDecoder {
   bool holds(const std::string& key) const;
   // Lets KEY go if it is queued or decoded (one being decoded is kept).
   void drop(const std::string& key);
+  // Takes the pictures asked AHEAD and not begun off the queue, for a new order of them.
+  void unqueueAhead();
   // Pixel bytes of the pictures decoded and not taken yet.
   size_t bytesHeld() const;
   // Drops every queued and decoded picture; those being decoded are dropped when done.
@@ -55,6 +57,7 @@ class PictureDecoder {
  private:
   struct Job {
     std::string key, file, name;
+    Urgency urgency;
   };
   void work();
   static void release(Decoded& d);

@@ -1,7 +1,8 @@
 // Drawing: broken pictures and texts are survived and drawn as nothing, SVG pictures are drawn
-// from their renderings at the scale they need, scroll views clip, outlines surround, the canvas
-// is letterboxed, texts wrap and align, pictures turned by quarter turns are not mirrored, and a
-// frame that redraws only what changed shows what a whole redraw shows.
+// from their renderings at the scale they need (the one at hand standing in for a moment),
+// scroll views clip, outlines surround, the canvas is letterboxed, texts wrap and align, pictures
+// turned by quarter turns are not mirrored, and a frame that redraws only what changed shows what
+// a whole redraw shows.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -110,6 +111,16 @@ TEST_F(RendererTest, APictureOvershootingItsSizeForAMomentIsDrawnFromTheRenderin
   badge->node()->rect.size = {44, 44};  // a pop-up easing in past its size
   for (int frame = 0; frame < 20; ++frame) ASSERT_EQ(at({0, 0}), 0xFF0000u) << "frame " << frame;
   badge->node()->rect.size = {52, 52};  // past any overshoot: the sharper rendering
+  EXPECT_EQ(at({0, 0}), 0x00FF00u);
+}
+
+// Closing, a pop-up shrinks: the rendering at twice its size stands in for its own.
+TEST_F(RendererTest, APictureShrinkingForAMomentIsDrawnFromTheLargerRenderingAtHand) {
+  TempAssets rendered;
+  useBadge(rendered);
+  Image* badge = picture("pics/badge", {0, 0}, {80, 80});
+  EXPECT_EQ(at({0, 0}), 0x00FF00u);
+  badge->node()->rect.size = {20, 20};
   EXPECT_EQ(at({0, 0}), 0x00FF00u);
 }
 
