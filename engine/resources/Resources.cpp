@@ -20,6 +20,10 @@ struct ResourceState {
   std::set<std::string> reported;  // each missing path is logged once
   std::unordered_map<std::string, std::shared_ptr<const Json>> templates;
   std::unordered_map<std::string, std::optional<Vec2>> sizes;
+  // Where a path of a kind was found: looking again costs a file system walk each time, and the
+  // game asks for the same few hundred paths whenever a view opens. What was not found is looked
+  // for again (a test may write it later).
+  std::unordered_map<std::string, std::string> found;
 };
 
 ResourceState& state() {
@@ -32,6 +36,7 @@ ED_RESET_HOOK([] {
   s.reported.clear();
   s.templates.clear();
   s.sizes.clear();
+  s.found.clear();
 });
 
 bool safeRelative(std::string_view path) {
@@ -101,6 +106,8 @@ std::optional<std::string> Resources::resolve(std::string_view path, ResourceKin
     reportOnce("resource path refused (outside the assets): " + std::string(path));
     return std::nullopt;
   }
+  std::string key = std::to_string(int(kind)) + '|' + std::string(path);
+  if (auto it = s.found.find(key); it != s.found.end()) return it->second;
   for (auto& ext : extensions(kind)) {
     fs::path file = fs::path(s.root) / (std::string(path) + ext);
     std::error_code ec;
@@ -111,7 +118,7 @@ std::optional<std::string> Resources::resolve(std::string_view path, ResourceKin
       reportOnce("resource path refused (leads outside the assets): " + std::string(path));
       return std::nullopt;
     }
-    return file.string();
+    return s.found[key] = file.string();
   }
   if (!quiet) reportOnce("resource not found: " + std::string(path));
   return std::nullopt;
@@ -222,6 +229,7 @@ void Resources::clearCache() {
   s.templates.clear();
   s.sizes.clear();
   s.reported.clear();
+  s.found.clear();
 }
 
 }  // namespace ed
