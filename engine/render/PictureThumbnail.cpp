@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/render/PictureCache.h"
-#include "engine/resources/PictureHeader.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace ed {
 namespace {
@@ -42,13 +41,10 @@ SDL_RWops* appendingTo(std::string& out) {
 }  // namespace
 
 std::optional<std::string> PictureThumbnail::make(std::string_view bytes, int maxWidth, int maxHeight) {
-  std::optional<Vec2> announced = PictureHeader::size(bytes);
-  if (!announced || maxWidth <= 0 || maxHeight <= 0) return std::nullopt;
-  auto w = int64_t(announced->x), h = int64_t(announced->y);
-  if (w <= 0 || h <= 0 || w > PictureCache::kMaxSide || h > PictureCache::kMaxSide || w * h > PictureCache::kMaxPixels)
-    return std::nullopt;
-
-  Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+  if (maxWidth <= 0 || maxHeight <= 0) return std::nullopt;
+  // The game's own decoding: its size caps, and each format to its own reader only (SDL_image
+  // left to guess would hand bytes that merely look like a picture to any of its readers).
+  Surface decoded(PictureDecoder::decodeBytes(std::string(bytes), "downloaded thumbnail").surface);
   if (!decoded) return std::nullopt;
   Surface rgb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!rgb) return std::nullopt;
