@@ -1,7 +1,7 @@
 // Whole-process measurement: CPU used by the game's window at rest, under Xvfb, over 10 seconds,
 // in percent of one core: the gallery once its star has stopped turning, and a level's first room
 // with its in-level bar (where the video button slides in and out), its opening conversation
-// already heard. Goal: ≤ 3 %. Also reports
+// already heard, and the same room under that conversation on a fresh install. Goal: ≤ 3 %. Also reports
 // the window process's peak resident memory. Needs Xvfb.
 #include <benchmark/benchmark.h>
 
@@ -53,8 +53,17 @@ void BM_IdleLevelRoom(benchmark::State& state) {
   fs::remove_all(dir, ec);
   fs::remove(script, ec);
 }
+// The same room as a new player first finds it, resting under level 1's opening conversation:
+// its first line typed out, and "next" typing its arrows in and out for as long as nobody taps.
+void BM_IdleUnderOpeningConversation(benchmark::State& state) {
+  std::string dir = (fs::temp_directory_path() / ("ed-idle-talk-" + std::to_string(getpid()))).string();
+  idleWindow(state, {"--scene", "gameScene", "--data-dir", dir, "--fresh-data", "--ad-fill", "0"}, 6);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
 BENCHMARK(BM_IdleWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleLevelRoom)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleUnderOpeningConversation)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -233,6 +234,25 @@ void World::step(float dt) {
   runHooks(FramePhase::AfterUpdate);
   endOfFrame();
   ++time_.frames_;
+}
+
+// Times are sums of rounded steps: a wake a hair behind the fixed clock may still be waiting
+// for its step, and one a hair ahead has been reached by whoever asks for the next wake there.
+namespace {
+constexpr double kRounding = 1e-6;
+}  // namespace
+
+void World::wakeAt(double at) {
+  if (!wake_ || *wake_ <= time_.fixedTime() + kRounding || at < *wake_) wake_ = at;
+}
+
+// What is due at a game time happens in the first fixed step that reaches it (timers are walked
+// there), and fixed steps run once the frame time is a whole step past the last one.
+std::optional<double> World::untilWake() const {
+  double fixed = time_.fixedTime();
+  if (!wake_ || *wake_ < fixed - kRounding) return std::nullopt;
+  double steps = std::max(1.0, std::ceil((*wake_ - fixed) / Time::kFixedStep - kRounding));
+  return std::max(0.0, fixed + steps * Time::kFixedStep - time_.now());
 }
 
 void World::endOfFrame() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -83,6 +84,13 @@ class World {
 
   // ---- frame
   void step(float dt);
+  // Something due at game time AT will change what is on screen (the next letter of a label
+  // typed on a timer): a window that sleeps while nothing moves wakes for it rather than at its
+  // next idle tick. The earliest wake still ahead counts.
+  void wakeAt(double at);
+  // Frame time from now until the frame whose fixed steps reach that wake; none when no wake
+  // is ahead.
+  std::optional<double> untilWake() const;
   int addFrameHook(FramePhase phase, std::function<void()> hook);
   void removeFrameHook(int id);
 
@@ -159,6 +167,7 @@ class World {
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneListeners_;
   int nextId_ = 1;
   double fixedAccumulator_ = 0;
+  std::optional<double> wake_;  // game time of the earliest wake asked for
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
 };
 

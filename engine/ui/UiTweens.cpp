@@ -104,6 +104,10 @@ Tween UiTweens::type(Text* text, const std::string& to, float duration, bool ric
   });
 }
 
+int UiTweens::typedLetters(const std::string& from, const std::string& to, bool richText) {
+  return std::max(characters(pieces(from, richText)), characters(pieces(to, richText)));
+}
+
 std::string UiTweens::typedAt(const std::string& from, const std::string& to, float t, bool richText) {
   auto a = pieces(from, richText), b = pieces(to, richText);
   int total = std::max(characters(a), characters(b));

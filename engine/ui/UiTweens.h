@@ -21,6 +21,8 @@ class UiTweens {
   // those of the text it had. With RICHTEXT, tags appear whole and count as no characters.
   static Tween type(Text* text, const std::string& to, float duration, bool richText = true);
 
+  // How many letters typing FROM into TO takes: those of the longer one (tags count none).
+  static int typedLetters(const std::string& from, const std::string& to, bool richText);
   // The label's text at progress T (0…1) of typing from FROM to TO; exposed for tests and for
   // callers that drive the typing themselves.
   static std::string typedAt(const std::string& from, const std::string& to, float t, bool richText);

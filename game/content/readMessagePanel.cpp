@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/content/PacedTyping.h"
 #include "game/content/otherInfo.h"
 #include "game/content/talkInfos.h"
 #include "game/services/EventInterface.h"
@@ -101,15 +102,15 @@ void readMessagePanel::showTalk(int talkID, talkOverCallback CB) {
   showAvatar();
 }
 
-// ">>>" is typed into the "next" label and typed away again, for as long as the panel lives.
+// ">>>" is typed into the "next" label and typed away again, for as long as the panel lives,
+// letter by letter on timers: a tween would keep a window resting under the conversation
+// stepping and drawing at full rate for the six letters a second.
 void readMessagePanel::showTextNext1() {
-  if (ed::Text* label = nextText.get())
-    ed::UiTweens::type(label, ">>>", 0.5f).setOwner(this).onComplete([this] { showTextNext(); });
+  PacedTyping::start(this, nextText.get(), ">>>", 0.5f, [this] { showTextNext(); });
 }
 
 void readMessagePanel::showTextNext() {
-  if (ed::Text* label = nextText.get())
-    ed::UiTweens::type(label, "", 0.5f).setOwner(this).onComplete([this] { showTextNext1(); });
+  PacedTyping::start(this, nextText.get(), "", 0.5f, [this] { showTextNext1(); });
 }
 
 void readMessagePanel::showAvatar() {

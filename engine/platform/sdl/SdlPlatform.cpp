@@ -261,6 +261,11 @@ void SdlPlatform::updateTextInput(World& world) {
 // pending event.
 bool SdlPlatform::pumpEvents(World& world) {
   double period = active_ ? kActiveFrame : kIdleFrame;
+  // At rest, a change the game has timed (a label's next letter) wakes the window when it is
+  // due rather than at the next idle tick; a millisecond late rather than early, so that the
+  // frame finds it due.
+  if (!active_)
+    if (std::optional<double> wake = world.untilWake()) period = std::min(period, *wake + 0.001);
   double frequency = double(SDL_GetPerformanceFrequency());
   double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
 #ifdef __EMSCRIPTEN__

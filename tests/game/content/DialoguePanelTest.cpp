@@ -2,7 +2,13 @@
 // "next", "pass", and the callback at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/otherInfo.h"
@@ -115,6 +121,34 @@ TEST_F(DialoguePanel, AnEmptyLineShowsNextAtOnce) {
   content.run(0.6f);
   EXPECT_TRUE(find("next")->activeSelf());
   EXPECT_EQ(line(), "");
+}
+
+// "next" types ">>>" in over half a second and away over the next half, for as long as the panel
+// lives, letter by letter at a typing tween's moments; between letters nothing runs, and the
+// world knows when the next one is due, so a window resting here sleeps until then.
+TEST_F(DialoguePanel, NextTypesItsArrowsInAndOutAtTheirPaceWithNothingRunningBetween) {
+  play(4);
+  content.run(1.0f);  // "other" has slid in; the line is empty, so "next" is up
+  ed::Text* label = find("next/Text")->getComponent<ed::Text>();
+  std::vector<std::string> texts;
+  std::vector<double> fullAt;  // when ">>>" appeared
+  for (int frame = 0; frame < 180; ++frame) {
+    std::string before = label->text;
+    content.run(1.0f / 60);
+    if (label->text == before) continue;
+    texts.push_back(label->text);
+    if (label->text == ">>>") fullAt.push_back(content.world.time().now());
+    EXPECT_EQ(content.world.tweens().activeCount(), 0) << "a tween runs at rest";
+    ASSERT_TRUE(content.world.untilWake()) << "no wake for the next letter";
+    EXPECT_LE(*content.world.untilWake(), 1.0 / 6 + 0.02 + 1e-6);
+  }
+  const std::vector<std::string> cycle = {">", ">>", ">>>", ">>", ">", ""};
+  ASSERT_GE(texts.size(), 12u);
+  size_t start = size_t(std::find(cycle.begin(), cycle.end(), texts[0]) - cycle.begin());
+  ASSERT_LT(start, cycle.size()) << texts[0];
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], cycle[(start + i) % cycle.size()]) << i;
+  ASSERT_GE(fullAt.size(), 2u);
+  EXPECT_NEAR(fullAt[1] - fullAt[0], 1.0, 0.03) << "one cycle a second";
 }
 
 TEST_F(DialoguePanel, PassClosesOnceAfterTheFade) {
