@@ -85,7 +85,9 @@ void walkthrough(benchmark::State& state, const std::vector<std::string>& env, c
   fs::remove(script, ec);
 }
 
-const std::vector<std::string> kSound{"SDL_AUDIODRIVER=dummy"};
+// The GL driver by name: on Xvfb it is Mesa's llvmpipe, which the game would otherwise leave for
+// SDL's software renderer.
+const std::vector<std::string> kSound{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=opengl"};
 const std::vector<std::string> kSoftware{"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"};
 
 void add(const std::string& name, const std::vector<std::string>& env, const std::string& game) {

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/ScreenshotService.h"
@@ -27,6 +29,29 @@ bool openInBrowser(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   Log::error("Device: could not open " + url + ": " + SDL_GetError());
   return false;
+}
+
+// Whether the GPU renderer is Mesa drawing in software (llvmpipe, softpipe, swrast: a machine or
+// virtual display without a GPU, Xvfb). Such a renderer pushes every present through a shader
+// compiled for the processor and its threads, the whole frame each time; SDL's own software
+// renderer copies only what was drawn, so a frame where one label changed stays a small one.
+bool gpuDrawsInSoftware(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+  (void)renderer;
+  return false;  // WebGL names no driver worth asking
+#else
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  GetString getString = nullptr;
+  if (void* address = SDL_GL_GetProcAddress("glGetString")) std::memcpy(&getString, &address, sizeof getString);
+  const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER, of the renderer's context
+  if (!name) return false;
+  std::string_view gl(reinterpret_cast<const char*>(name));
+  for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (gl.find(software) != std::string_view::npos) return true;
+  return false;
+#endif
 }
 
 enum PointerAction { kDown, kMove, kUp };
@@ -63,9 +88,20 @@ SdlPlatform::SdlPlatform() {
     Log::error(std::string("window: cannot open a window: ") + SDL_GetError());
     return;
   }
+  // A renderer named in SDL_RENDER_DRIVER is taken as it is (a measurement may want the GL driver).
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool rendererNamed = named && *named;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdlRenderer_) {
     Log::warning(std::string("window: no GPU renderer, drawing in software: ") + SDL_GetError());
+  } else if (!rendererNamed && gpuDrawsInSoftware(sdlRenderer_)) {
+    Log::info("window: the GPU renderer draws in software; SDL's own software renderer costs less");
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+  }
+  if (!sdlRenderer_) {
+    // The window's own pixels straight to the screen, not through a GL texture again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!sdlRenderer_) {
