@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "game/content/ContentTable.h"
@@ -20,7 +21,9 @@ int runTables(const std::string& path) {
 }
 
 TEST(TablesCommand, ATableTheGameWouldNotReadFailsWithItsReason) {
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "ed-tables-test.xml";
+  // A name of its own: runs side by side (other checkouts on this machine) would read each other's cases.
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("ed-tables-test-" + std::to_string(std::random_device{}()) + ".xml");
   struct Case {
     const char* name;
     std::string bytes;
