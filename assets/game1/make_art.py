@@ -872,11 +872,22 @@ def s3_table_bg(p):
     p.add(rect(0, 0, 1280, 720, p.rad([(0, "#000", 0), (1, "#000", 0.45)], 0.5, 0.3, 0.8, box=(0, 0, 1280, 720))))
 
 
+def house_photo():
+    """An old photograph of the house in sepia, white-bordered (180 x 130): the walls under the roof,
+    a window and the door, the chimney and a tree beside it, so it reads as a house at a glance."""
+    return [rect(0, 0, 180, 130, "#efe6d0"), rect(12, 12, 156, 106, "#c8b898"), rect(12, 96, 156, 22, "#8a7a5c"),
+            circ(34, 78, 16, "#6a5a40"), rect(31, 88, 6, 12, "#4a3a2a"),
+            rect(112, 34, 10, 20, "#4a3a2c"), rect(56, 60, 76, 40, "#e2d4b4", stroke="#6a5a44", sw=1.5),
+            poly([(48, 62), (94, 30), (140, 62)], "#5a4634"),
+            rect(66, 70, 16, 14, "#5a4a38"), rect(100, 74, 14, 26, "#4a3a2a"),
+            rect(12, 12, 156, 106, "none", stroke="#6a5a44", sw=1)]
+
+
 def s3_drawer_open(p):
     """The drawer pulled out (980 x 500): green baize, a photograph and the winding key."""
     out = [poly([(0, 500), (980, 500), (900, 160), (80, 160)], "#2e4a34"), rect(0, 420, 980, 80, p.lin([(0, "#8a5a32"), (1, "#4a2e18")]), stroke="#2a1808", sw=4),
            poly([(0, 420), (80, 160), (100, 160), (30, 420)], "#3a2412"), poly([(980, 420), (900, 160), (880, 160), (950, 420)], "#3a2412"),
-           group([rect(0, 0, 180, 130, "#efe6d0"), rect(12, 12, 156, 106, "#6a7a8a"), poly([(40, 118), (90, 60), (140, 118)], "#3a2a24"), rect(70, 84, 40, 34, "#c8b890")], 180, 230, 1, -8)]
+           group(house_photo(), 180, 230, 1, -8)]
     return out
 
 
