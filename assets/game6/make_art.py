@@ -320,11 +320,12 @@ def scene2():
     # the grey filing cabinet with its keyhole
     b += shadow(960, 592, 110, 12, 0.45)
     b += '<rect x="870" y="300" width="180" height="285" rx="6" fill="url(#cabinet)" stroke="#2a2e26" stroke-width="4"/>'
+    # the lock sits in the frame above the drawers, as it does close up
     for k in range(3):
-        b += '<rect x="884" y="%d" width="152" height="82" rx="4" fill="#5e6458" stroke="#2a2e26" stroke-width="2"/>' % (314 + k * 90)
-        b += '<rect x="930" y="%d" width="60" height="12" rx="5" fill="#b8bcb0"/>' % (336 + k * 90)
-        b += '<rect x="944" y="%d" width="32" height="18" fill="#efe6cf"/>' % (360 + k * 90)
-    b += '<circle cx="1020" cy="318" r="9" fill="url(#brass)"/><rect x="1018" y="314" width="4" height="10" fill="#2a1a0e"/>'
+        b += '<rect x="884" y="%d" width="152" height="78" rx="4" fill="#5e6458" stroke="#2a2e26" stroke-width="2"/>' % (326 + k * 86)
+        b += '<rect x="930" y="%d" width="60" height="12" rx="5" fill="#b8bcb0"/>' % (346 + k * 86)
+        b += '<rect x="944" y="%d" width="32" height="18" fill="#efe6cf"/>' % (368 + k * 86)
+    b += '<circle cx="1020" cy="313" r="9" fill="url(#brass)"/><rect x="1018" y="308" width="4" height="10" fill="#2a1a0e"/>'
     # a rug
     b += '<ellipse cx="640" cy="650" rx="330" ry="50" fill="#5a2226" opacity="0.85"/><ellipse cx="640" cy="650" rx="290" ry="38" fill="none" stroke="#c09244" stroke-width="3" opacity="0.7"/>'
     return b
@@ -481,7 +482,8 @@ def torn_note(W=420, H=420):
     b += phone_icon(80, 40, 120, "#1f3a7a")
     b += '<path d="M230 100 L330 100 M310 82 L332 100 L310 118" stroke="#1f3a7a" stroke-width="9" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
     b += key_icon(270, 130, 120, "#1f3a7a")
-    b += digits("4713", 76, 236, 100, "#1f3a7a", width=12, gap=0.5)
+    # a little smaller than the drawing above it, so the 3 stays on the paper
+    b += digits("4713", 70, 236, 92, "#1f3a7a", width=12, gap=0.5)
     b += '<path d="M60 380 q40 -10 80 0 t80 0" stroke="#1f3a7a" stroke-width="5" fill="none"/>'
     return b
 
@@ -499,7 +501,7 @@ def note_card(W=520, H=360):
 
 
 def s2_guizi1_bg():
-    """The grey filing cabinet seen close: three drawers, the lock at the top right."""
+    """The grey filing cabinet seen close: three drawers, the lock in the frame at the top right."""
     b = study_defs() + closeup_bg("#3a3a36", "#141410")
     b += '<rect y="620" width="1280" height="100" fill="url(#floor)"/>'
     b += shadow(640, 640, 300, 24, 0.5)
@@ -508,12 +510,14 @@ def s2_guizi1_bg():
 
 
 def cabinet_shut():
+    """Three drawers under a strip of the frame left bare for the lock, which locks them all."""
     b = study_defs()
     for k in range(3):
-        b += '<rect x="0" y="%d" width="500" height="170" rx="8" fill="#5e6458" stroke="#2a2e26" stroke-width="4"/>' % (k * 186)
-        b += '<rect x="170" y="%d" width="160" height="28" rx="12" fill="#c8ccc0" stroke="#6a6e62" stroke-width="2"/>' % (40 + k * 186)
-        b += '<rect x="200" y="%d" width="100" height="40" fill="#efe6cf" stroke="#a89e82" stroke-width="2"/>' % (90 + k * 186)
-        b += '<path d="M212 %d q12 -5 24 0 t24 0 t24 0" stroke="#3a4a7a" stroke-width="3" fill="none" opacity="0.7"/>' % (112 + k * 186)
+        y = 104 + k * 146
+        b += '<rect x="0" y="%d" width="500" height="140" rx="8" fill="#5e6458" stroke="#2a2e26" stroke-width="4"/>' % y
+        b += '<rect x="170" y="%d" width="160" height="28" rx="12" fill="#c8ccc0" stroke="#6a6e62" stroke-width="2"/>' % (y + 30)
+        b += '<rect x="200" y="%d" width="100" height="40" fill="#efe6cf" stroke="#a89e82" stroke-width="2"/>' % (y + 76)
+        b += '<path d="M212 %d q12 -5 24 0 t24 0 t24 0" stroke="#3a4a7a" stroke-width="3" fill="none" opacity="0.7"/>' % (y + 98)
     return b
 
 
@@ -538,8 +542,13 @@ def keyhole_art():
 
 def key_in_lock():
     b = study_defs()
+    # turned a quarter to the right: the bow lies across the plate, inside the picture
     return b + ('<circle cx="50" cy="50" r="44" fill="url(#brass)" stroke="#5a4018" stroke-width="4"/>'
-                '<rect x="44" y="10" width="12" height="50" fill="#c09244"/><circle cx="50" cy="10" r="16" fill="none" stroke="#c09244" stroke-width="8"/>')
+                '<circle cx="50" cy="50" r="12" fill="#1a120a"/>'
+                '<rect x="44" y="44" width="32" height="12" rx="3" fill="#d8a850" stroke="#5a4018" stroke-width="2"/>'
+                '<circle cx="24" cy="50" r="15" fill="none" stroke="#5a4018" stroke-width="11"/>'
+                '<circle cx="24" cy="50" r="15" fill="none" stroke="#e6bc62" stroke-width="7"/>'
+                '<rect x="36" y="45" width="10" height="10" fill="#d8a850"/>')
 
 
 def s1_guizi20_bg():
@@ -562,6 +571,14 @@ def keypad_body():
     b += '<rect x="0" y="0" width="470" height="680" rx="30" fill="url(#brass)" stroke="#5a4018" stroke-width="6"/>'
     b += '<rect x="18" y="18" width="434" height="644" rx="22" fill="none" stroke="#fff2c0" stroke-width="3" opacity="0.5"/>'
     return b + '<rect x="53" y="48" width="364" height="104" rx="10" fill="#c4dca8" stroke="#3a2a10" stroke-width="5"/>'
+
+
+def keypad_key(face_top, face_bottom, rim):
+    """One key of the door's keypad: a brass button, sunk a little into the housing."""
+    b = "<defs>%s</defs>" % lin("keyFace", [(0, face_top), (1, face_bottom)])
+    b += '<rect x="3" y="6" width="94" height="72" rx="14" fill="#5a4018" opacity="0.55"/>'
+    b += '<rect x="3" y="3" width="94" height="72" rx="14" fill="url(#keyFace)" stroke="%s" stroke-width="4"/>' % rim
+    return b + '<rect x="12" y="9" width="76" height="7" rx="3.5" fill="#fff8dc" opacity="0.45"/>'
 
 
 def phone_screen_panel():
@@ -664,6 +681,8 @@ def main():
     write("game6/s2_guizi1_keyIn", 100, 100, key_in_lock(), note="The small key turned in the lock.")
     write("game6/s1_guizi20_bg", 1280, 720, s1_guizi20_bg(), note="The study door seen close.")
     write("game6/s1_guizi20_body", 470, 680, keypad_body(), note="The brass housing of the door's keypad.")
+    write("game6/s1_guizi20_key", 100, 80, keypad_key("#f6e3ae", "#c9a45a", "#6a4a1c"), note="A brass key of the door's keypad.")
+    write("game6/s1_guizi20_clear", 100, 80, keypad_key("#e89a7a", "#b4502e", "#5a2410"), note="The keypad's clear key, in red enamel.")
     write("game6/Event_phone_bg", 1280, 720, phone_screen_panel(), note="The answering machine playing its message.")
     write("game6/Event_phone_bubble", 900, 230, panel_bubble(), note="The speech box the message is written in.")
     write("game6/reading_bg", 1280, 720, reading_bg(), note="The blotter the reading panels lie on.")
