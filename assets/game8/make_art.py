@@ -667,7 +667,8 @@ def s2_guizi1():
     b += '<rect x="440" y="210" width="400" height="230" fill="#1a1008"/>'
     # the letters and the clock on the desk top edge
     b += '<rect x="160" y="84" width="220" height="40" fill="#f2e8d0" transform="rotate(-3 270 104)"/>'
-    b += '<rect x="880" y="40" width="100" height="84" rx="10" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/><circle cx="930" cy="80" r="30" fill="#f4efe4"/><path d="M930 80 V58 M930 80 L946 88" stroke="#2a2018" stroke-width="4"/>'
+    # the clock stands left of the free-tip button and below the item's name
+    b += '<rect x="700" y="52" width="92" height="72" rx="10" fill="url(#brass)" stroke="#6e4e18" stroke-width="3"/><circle cx="746" cy="88" r="26" fill="#f4efe4"/><path d="M746 88 V69 M746 88 L760 95" stroke="#2a2018" stroke-width="4"/>'
     write("game8/s2_guizi1_bg", 1280, 720, with_defs(defs, b), note="Close-up of the desk: its middle drawer between the side drawers.")
     b = ('<rect x="0" y="0" width="400" height="230" rx="6" fill="#7a4c2c" stroke="#2a1a10" stroke-width="4"/>'
          '<rect x="16" y="16" width="368" height="198" rx="4" fill="none" stroke="#5a3820" stroke-width="3"/>'
@@ -678,6 +679,15 @@ def s2_guizi1():
         b += f'<rect x="{x}" y="{y}" width="32" height="26" rx="5" fill="#5a4218" stroke="#3a2a0e" stroke-width="2"/>'
         b += digit(ch, x + 11, y + 5, 10, 16, "#e8d8a8", 2.4)
     write("game8/s2_guizi1_shut", 400, 230, with_defs(BRASS, b), note="The desk's middle drawer, shut, a brass keypad on its front.")
+    # the keys that come up are those of the drawer's brass pad: a brass housing, dark keys
+    b = ('<rect width="420" height="560" rx="28" fill="url(#brass)" stroke="#6e4e18" stroke-width="8"/>'
+         '<rect x="16" y="16" width="388" height="528" rx="20" fill="none" stroke="#fff2c0" stroke-width="3" opacity="0.5"/>'
+         '<rect x="150" y="24" width="120" height="22" rx="11" fill="#3a2a0e"/><circle cx="180" cy="35" r="6" fill="#3f8f3a"/><circle cx="240" cy="35" r="6" fill="#c3423f"/>')
+    write("game8/s2_guizi1_pad", 420, 560, with_defs(BRASS, b), note="The desk drawer's keypad come up close: its brass housing.")
+    b = ('<rect x="3" y="7" width="104" height="90" rx="14" fill="#3a2a0e" opacity="0.5"/>'
+         '<rect x="3" y="3" width="104" height="90" rx="14" fill="url(#keyFace)" stroke="#3a2a0e" stroke-width="4"/>'
+         '<rect x="12" y="9" width="86" height="7" rx="3.5" fill="#f6dc8c" opacity="0.3"/>')
+    write("game8/s2_guizi1_key", 110, 100, with_defs(lin("keyFace", [(0, "#6e5424"), (1, "#4a3812")]), b), note="One key of the desk drawer's keypad.")
     b = ('<rect x="0" y="0" width="440" height="300" fill="#120a04"/><path d="M0 0 L60 -40 H380 L440 0 Z" fill="#4a2c18"/>'
          '<rect x="30" y="20" width="380" height="180" fill="#2a1a10"/><rect x="30" y="20" width="380" height="180" fill="#c8a070" fill-opacity="0.08"/>'
          '<rect x="0" y="200" width="440" height="100" rx="6" fill="#7a4c2c" stroke="#2a1a10" stroke-width="4"/>'
