@@ -36,20 +36,72 @@ bool noLineEnd(char32_t cp) {
 
 bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
+// Full-width closing marks: Japanese and simplified Chinese faces draw them in the first half of
+// their advance and leave the second half blank.
+bool closingMark(char32_t cp) {
+  static const std::u32string kMarks = U"。、，．）」』】〕〉》］｝";
+  return kMarks.find(cp) != std::u32string::npos;
+}
+
+char32_t lastCodepoint(const std::string& s) {
+  char32_t cp = 0;
+  for (size_t at = 0; at < s.size();) cp = Utf8::next(s, at);
+  return cp;
+}
+
+// The pixels of TEXT's advance that pushing a line in may take: the blank half of a closing mark
+// ending it, as a typesetter sets such a mark at half width. Only where the face has put the
+// mark's ink in the first half (a Traditional Chinese face centres its full stop), so no ink is
+// covered or leaves the box.
+int blankOf(TTF_Font* font, const std::string& text) {
+  char32_t cp = lastCodepoint(text);
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (!closingMark(cp) || TTF_GlyphMetrics32(font, Uint32(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  int kept = (advance + 1) / 2;
+  return maxx <= kept ? advance - kept : 0;
+}
+
 struct Atom {
   size_t run;
   std::string text;
   bool space = false;
   bool newline = false;
   int width = 0;
+  int blank = 0;    // of its width, what pushing in may take (blankOf)
+  int squeeze = 0;  // what pushing in took: the atoms after it move left by as much
 };
 
 struct Line {
   std::vector<Atom> atoms;
-  int width = 0;
+  int width = 0;  // as drawn: the atoms' widths less what pushing in took
   int height = 0;
   int ascent = 0;
+  bool full = false;  // pushed in, so nothing more goes on it
 };
+
+// Pushing in (追い込み): ATOM, which ends in a closing mark and would pass the line's end by OVER
+// pixels, stays on LINE when the marks' blank halves make room. Its own mark gives its blank
+// first: set at half width at the line's end, its blank stands past the end. Whatever is still
+// missing comes from the marks inside the line, shared in proportion to their blanks. Otherwise
+// the line stays as it is and the atom begins the next one (pushing out).
+bool pushIn(Line& line, Atom atom, int over) {
+  if (atom.blank == 0) return false;
+  int inner = 0;
+  for (const Atom& a : line.atoms) inner += a.blank;
+  if (over > atom.blank + inner) return false;
+  atom.squeeze = std::min(over, atom.blank);
+  int rest = over - atom.squeeze;
+  for (Atom& a : line.atoms) {
+    if (rest == 0 || a.blank == 0) continue;
+    a.squeeze = (rest * a.blank + inner - 1) / inner;  // never more than its blank: REST ≤ INNER
+    rest -= a.squeeze;
+    inner -= a.blank;
+  }
+  line.atoms.push_back(atom);
+  line.width += atom.width - over;
+  line.full = true;
+  return true;
+}
 
 std::vector<Atom> atomsOf(const std::vector<TextRun>& runs) {
   std::vector<Atom> atoms;
@@ -113,10 +165,14 @@ RenderedText TextRenderer::render(const TextParams& p) {
   std::vector<Atom> atoms = atomsOf(runs);
   for (Atom& a : atoms) {
     int w = 0, h = 0;
-    if (!a.newline && TTF_SizeUTF8(fontOf(runs[a.run]), a.text.c_str(), &w, &h) == 0) a.width = w;
+    if (a.newline) continue;
+    TTF_Font* f = fontOf(runs[a.run]);
+    if (TTF_SizeUTF8(f, a.text.c_str(), &w, &h) == 0) a.width = w;
+    if (!a.space) a.blank = std::min(a.width, blankOf(f, a.text));
   }
 
-  // Greedy filling: a line breaks before the atom that would pass the box's width.
+  // Greedy filling: a line breaks before the atom that would pass the box's width, unless pushing
+  // in keeps it ("す。" then stays on the full line instead of making a line of its own).
   int limit = p.wrap ? std::max(1, int(std::floor(p.boxWidth))) : 1 << 30;
   std::vector<Line> lines(1);
   for (const Atom& a : atoms) {
@@ -125,7 +181,9 @@ RenderedText TextRenderer::render(const TextParams& p) {
       lines.emplace_back();
       continue;
     }
-    if (line->width + a.width > limit && !line->atoms.empty()) {
+    int over = line->width + a.width - limit;
+    if ((line->full || over > 0) && !line->atoms.empty()) {
+      if (!line->full && pushIn(*line, a, over)) continue;
       lines.emplace_back();
       line = &lines.back();
     }
@@ -163,11 +221,16 @@ RenderedText TextRenderer::render(const TextParams& p) {
   for (const Line& line : lines) {
     int x = (maxWidth - line.width) * column / 2;
     for (size_t i = 0; i < line.atoms.size();) {
-      // One render call per stretch of the same run.
+      // One render call per stretch of the same run, up to a mark pushing in narrowed.
       size_t run = line.atoms[i].run;
       std::string piece;
       int width = 0;
-      for (; i < line.atoms.size() && line.atoms[i].run == run; ++i) piece += line.atoms[i].text, width += line.atoms[i].width;
+      while (i < line.atoms.size() && line.atoms[i].run == run) {
+        const Atom& a = line.atoms[i++];
+        piece += a.text;
+        width += a.width - a.squeeze;
+        if (a.squeeze > 0) break;
+      }
       const TextRun& r = runs[run];
       TTF_Font* f = fontOf(r);
       Color c = p.silhouette ? Color{1, 1, 1, 1} : r.color.value_or(p.color);

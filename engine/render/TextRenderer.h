@@ -1,8 +1,9 @@
 #pragma once
 // Lays a label's text out in its box (runs of rich text, wrapping at spaces and between CJK
 // characters — closing punctuation and small kana never begin a line, opening brackets never
-// end one —, forced breaks at newlines, alignment) and renders it into one surface, in output
-// pixels. The renderer caches the results, so a text is rendered again only when it changes.
+// end one; a full line may still take a character whose closing mark fits at half width —,
+// forced breaks at newlines, alignment) and renders it into one surface, in output pixels, no
+// wider than its widest line as laid out. The renderer caches the results, so a text is rendered again only when it changes.
 #include <SDL.h>
 
 #include <string>

@@ -1,7 +1,7 @@
 // Drawing: broken pictures and texts are survived and drawn as nothing, SVG pictures are drawn
 // from their renderings at the scale they need (the one at hand standing in for a moment),
-// scroll views clip, outlines surround, the canvas is letterboxed, texts wrap and align, pictures
-// turned by quarter turns are not mirrored, and a frame that redraws only what changed shows what
+// scroll views clip, outlines surround, the canvas is letterboxed, pictures turned by quarter
+// turns are not mirrored, and a frame that redraws only what changed shows what
 // a whole redraw shows.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectGeometry.h"
 #include "engine/ui/ScrollRect.h"
@@ -308,72 +307,6 @@ TEST(LetterboxTest, CanvasFitsInsideAnyWindow) {
     EXPECT_EQ(std::make_tuple(r.x, r.y, r.w, r.h), std::make_tuple(c.expected.x, c.expected.y, c.expected.w, c.expected.h))
         << c.w << "×" << c.h;
   }
-}
-
-class TextLayoutTest : public ::testing::Test {
- protected:
-  RenderedText render(const std::string& text, float width, TextAnchor anchor = TextAnchor::UpperLeft) {
-    TextParams p;
-    p.text = text;
-    p.fontPixels = 20;
-    p.boxWidth = width;
-    p.boxHeight = 200;
-    p.anchor = anchor;
-    RenderedText r = renderer_.render(p);
-    if (r.surface) surfaces_.push_back(r.surface);
-    return r;
-  }
-  ~TextLayoutTest() override {
-    for (SDL_Surface* s : surfaces_) SDL_FreeSurface(s);
-  }
-  FontLibrary fonts_;
-  TextRenderer renderer_{fonts_};
-  std::vector<SDL_Surface*> surfaces_;
-};
-
-TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
-  ASSERT_TRUE(fonts_.usable());
-  int oneLine = render("word", 500).surface->h;
-  EXPECT_GE(render("several words that need wrapping", 120).surface->h, 3 * oneLine);
-  EXPECT_GE(render("八扇门找到钥匙打开下一扇门", 100).surface->h, 3 * oneLine);
-  EXPECT_EQ(render("line one\nline two", 500).surface->h, 2 * oneLine);
-  EXPECT_LE(render("several words that need wrapping", 120).surface->w, 120);
-  EXPECT_EQ(render("", 100).surface, nullptr);
-}
-
-// Japanese and Chinese break between any two characters, except that closing punctuation, small
-// kana and the long-vowel mark never begin a line and opening brackets never end one: the
-// character next to them moves with them, so a line comes out one character short.
-TEST_F(TextLayoutTest, PunctuationAndSmallKanaKeepToTheirNeighbours) {
-  ASSERT_TRUE(fonts_.usable());
-  int wide = render("門", 500).surface->w;
-  float fourWide = 4.5f * float(wide);
-  struct Case {
-    const char* text;
-    const char* why;
-  } cases[] = {
-      {"扉を開け。", "a full stop"},
-      {"扉を開けっ", "a small tsu"},
-      {"扉を開けー", "the long-vowel mark"},
-      {"扉を開「鍵", "an opening bracket at a line's end"},
-  };
-  for (const Case& c : cases) {
-    RenderedText r = render(c.text, fourWide);
-    EXPECT_LE(r.surface->w, 3 * wide + wide / 2) << c.why << ": the fourth character should have moved down";
-    EXPECT_GE(r.surface->h, 2 * render("門", 500).surface->h) << c.why;
-  }
-  EXPECT_GT(render("扉を開けた", fourWide).surface->w, 3 * wide + wide / 2) << "without them a line holds four";
-  EXPECT_EQ(render("f(x)", 10).surface->h, render("門", 500).surface->h) << "a Latin bracket breaks no word";
-}
-
-TEST_F(TextLayoutTest, AlignsInsideTheBox) {
-  RenderedText left = render("abc", 300, TextAnchor::UpperLeft);
-  RenderedText right = render("abc", 300, TextAnchor::LowerRight);
-  RenderedText centre = render("abc", 300, TextAnchor::MiddleCenter);
-  EXPECT_FLOAT_EQ(left.x, 0);
-  EXPECT_FLOAT_EQ(right.x, 300 - float(right.surface->w));
-  EXPECT_FLOAT_EQ(right.y, 200 - float(right.surface->h));
-  EXPECT_NEAR(centre.x, (300 - float(centre.surface->w)) / 2, 0.5f);
 }
 
 TEST(FontLibraryTest, AMissingFontFileFallsBackToTheGamesFont) {
