@@ -50,13 +50,16 @@ void FrameTimesFile::heard(std::string_view line) {
 void FrameTimesFile::beginFrame() {
   frameStartNs_ = phaseStartNs_ = nanoseconds(CLOCK_MONOTONIC);
   cpuStartNs_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
-  waitsAtStart_ = voluntarySwitches();
+  waitsAtStart_ = waitsAtPhase_ = voluntarySwitches();
 }
 
 void FrameTimesFile::endPhase(Phase phase) {
   int64_t now = nanoseconds(CLOCK_MONOTONIC);
   phaseMs_[int(phase)] = ms(now - phaseStartNs_);
   phaseStartNs_ = now;
+  long waits = voluntarySwitches();
+  if (phase == Phase::Draw) drawWaits_ = waits - waitsAtPhase_;
+  waitsAtPhase_ = waits;
 }
 
 void FrameTimesFile::endFrame(const std::string& scene) {
@@ -68,9 +71,10 @@ void FrameTimesFile::endFrame(const std::string& scene) {
     std::lock_guard lock(whatMutex_);
     what.swap(what_);
   }
-  out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << waits << ' '
-       << (scene.empty() ? "-" : scene) << '\t' << (what.empty() ? "-" : what) << '\n';
+  out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << waits << ' ' << drawWaits_
+       << ' ' << (scene.empty() ? "-" : scene) << '\t' << (what.empty() ? "-" : what) << '\n';
   for (double& p : phaseMs_) p = 0;
+  drawWaits_ = 0;
 }
 
 }  // namespace ed::app

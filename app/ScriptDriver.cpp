@@ -42,6 +42,16 @@ std::string rest(const std::string& line, int n) {
 
 }  // namespace
 
+ScriptDriver::ScriptDriver(Program& program)
+    : program_(program),
+      paced_(program.settings().paced),
+      pacer_(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(kFrame))) {}
+
+void ScriptDriver::frame() {
+  if (paced_) pacer_.awaitNextFrame();
+  program_.frame();
+}
+
 int ScriptDriver::run(const std::string& file) {
   std::ifstream in;
   std::istream* src = &std::cin;
@@ -53,7 +63,7 @@ int ScriptDriver::run(const std::string& file) {
     }
     src = &in;
   }
-  program_.frame();  // the first scene loads at the end of the first frame
+  frame();  // the first scene loads at the end of the first frame
   int number = 0;
   for (std::string line; std::getline(*src, line);) {
     ++number;
@@ -69,16 +79,16 @@ int ScriptDriver::run(const std::string& file) {
 void ScriptDriver::wait(double seconds) {
   World& w = program_.world();
   double until = w.time().now() + seconds - 1e-6;
-  do program_.frame();
+  do frame();
   while (w.time().now() < until);
 }
 
 bool ScriptDriver::waitReal(double seconds, const std::function<bool()>& done) {
   auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < until) {
-    program_.frame();
+    frame();
     if (done && done()) return true;
-    std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+    if (!paced_) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
   }
   return !done;
 }
@@ -96,7 +106,7 @@ bool ScriptDriver::tap(const std::vector<std::string>& args, std::string& why) {
     if (!node) return why = "no node " + args[1], false;
     if (!taps->tap(*node, why)) return false;
   }
-  program_.frame();
+  frame();
   return true;
 }
 
@@ -173,13 +183,13 @@ bool ScriptDriver::execute(const std::string& line, std::string& why) {
   }
   if (cmd == "restart") {
     if (!program_.restart()) return why = "the platform could not start again", false;
-    program_.frame();
+    frame();
     return true;
   }
   if (const ScriptCommands::Fn* ext = ScriptCommands::find(cmd)) {
     std::vector<std::string> params(args.begin() + 1, args.end());
     if (!(*ext)(w, params, why)) return false;
-    program_.frame();
+    frame();
     return true;
   }
   why = "unknown command " + cmd;

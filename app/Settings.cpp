@@ -11,12 +11,14 @@ std::string Settings::defaultDataDir() {
 }
 
 std::string Settings::usage() {
-  return "usage: eightdoors [--headless] [--platform sdl|headless|null] [--script FILE|-] [--record FILE]\n"
-         "                  [--data-dir DIR] [--fresh-data]\n"
+  return "usage: eightdoors [--headless] [--platform sdl|headless|null] [--script FILE|- [--paced]]\n"
+         "                  [--record FILE] [--data-dir DIR] [--fresh-data]\n"
          "                  [--assets DIR] [--scene NAME] [--frames N] [--lang CODE] [--offline]\n"
          "                  [--no-servers] [--seed N] [--remote-base URL] [--ad-fill RATE] [--frame-times FILE]\n"
          "       eightdoors lint [TEMPLATE…] | schema | tables PATH\n"
-         "       eightdoors solve LEVEL|--all [--max-states N] [--max-seconds S] [--out DIR]\n";
+         "       eightdoors solve LEVEL|--all [--max-states N] [--max-seconds S] [--out DIR]\n"
+         "  --paced: each frame of the script begins no earlier than 1/60 s after the one before on the\n"
+         "           wall clock, as on a display (game time and the script's lines mean the same)\n";
 }
 
 std::string Settings::platformName() const { return !platform.empty() ? platform : headless ? "headless" : "sdl"; }
@@ -46,6 +48,7 @@ Settings Settings::parse(int argc, char** argv) {
     else if (a == "--headless") s.headless = true;
     else if (a == "--fresh-data") s.freshData = true;
     else if (a == "--offline") s.offline = true;
+    else if (a == "--paced") s.paced = true;
     else if (a == "--no-servers") s.noServers = true;
     else if (a == "--script") s.scriptFile = value(a).value_or("");
     else if (a == "--record") s.recordFile = value(a).value_or("");
@@ -66,6 +69,7 @@ Settings Settings::parse(int argc, char** argv) {
     else s.error = "unknown option " + a;
   }
   if (!s.scriptFile.empty()) s.headless = true;
+  else if (s.paced && s.error.empty()) s.error = "--paced paces a script's frames: it needs --script";
   if (!s.platform.empty() && s.platform != "sdl" && s.platform != "headless" && s.platform != "null")
     s.error = "unknown platform " + s.platform + " (sdl, headless or null)";
   s.headless = s.platformName() != "sdl";

@@ -28,6 +28,7 @@ struct Settings {
   std::string remoteBase;       // overrides the three server base addresses
   std::string adFill;           // the test adverts' fill rate for this run (0 … 1)
   std::string frameTimes;       // headless: draw every frame and write each one's time here
+  bool paced = false;           // a script's frames begin 1/60 s apart on the wall clock, as on a display
   bool help = false;
   std::string error;            // set when the command line is malformed
 

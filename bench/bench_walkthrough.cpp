@@ -10,6 +10,15 @@
 // program's peak resident memory. Each frame over the line is also written to standard error:
 // level, run, frame, times, the phase that took longest and what ran in it (its log lines), so a
 // reader can find its cause.
+// WAITED counts the in-level frames whose drawing slept on the decoding workers (a picture one
+// of them had begun), over the line or not.
+// --paced plays each walkthrough with `eightdoors --paced`: its frames 1/60 s apart on the wall
+// clock, as a display shows them, so the workers get the real time a player's waits give them
+// between taps (a plain run plays the frames back to back, and a wait of seconds is gone in
+// a fraction of one). A paced run takes the walkthrough's game time (level1 nearly three
+// minutes) and little processor, so levels are best run side by side, one process each:
+//   for l in 1 2 3 4 5 6 7 8; do ./bench_walkthrough --paced --benchmark_filter=/level$l/ & done
+// and level1's runs split over processes with --runs 1. --runs N: repetitions per level (5).
 // Goals: no frame above 16.7 ms after the level's first frame; median drawn frame ≤ 1.5 ms;
 // peak RSS ≤ 120 MB.
 #include <benchmark/benchmark.h>
@@ -22,6 +31,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,12 +49,15 @@ namespace fs = std::filesystem;
 
 constexpr double kFrameLineMs = 16.7;
 
+bool paced = false;
+int runsPerLevel = 5;
+
 fs::path here() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 struct Frame {
   double wallMs = 0, cpuMs = 0;
   double phaseMs[3] = {};  // input, update, draw
-  long waits = 0;
+  long waits = 0, drawWaits = 0;
   std::string scene, what;
 
   const char* longestPhase() const {
@@ -61,8 +75,10 @@ struct Run {
 Run play(const fs::path& script) {
   fs::path times = fs::temp_directory_path() / ("ed-frame-times-" + std::to_string(getpid()) + ".txt");
   std::string program = (here() / "eightdoors").string(), file = times.string(), scriptFile = script.string();
-  const char* argv[] = {program.c_str(), "--headless", "--fresh-data", "--ad-fill", "0", "--frame-times",
-                        file.c_str(),    "--script",   scriptFile.c_str(), nullptr};
+  std::vector<const char*> argv = {program.c_str(), "--headless", "--fresh-data", "--ad-fill", "0", "--frame-times",
+                                   file.c_str(),    "--script",   scriptFile.c_str()};
+  if (paced) argv.push_back("--paced");
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -71,14 +87,14 @@ Run play(const fs::path& script) {
   Run run;
   int status = 1;
   struct rusage usage {};
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) == 0) wait4(pid, &status, 0, &usage);
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(argv.data()), environ) == 0) wait4(pid, &status, 0, &usage);
   posix_spawn_file_actions_destroy(&actions);
   std::ifstream in(times);
   for (std::string line; std::getline(in, line);) {
     size_t tab = line.find('\t');
     std::istringstream head(line.substr(0, tab));
     Frame f;
-    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.waits >> f.scene)
+    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.waits >> f.drawWaits >> f.scene)
       f.what = tab == std::string::npos ? "" : line.substr(tab + 1), run.frames.push_back(std::move(f));
   }
   fs::remove(times);
@@ -105,7 +121,7 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
     int runNumber = ++runs[script];
     std::vector<double> all;
     const Frame* worst = nullptr;
-    int over = 0, overWorking = 0;
+    int over = 0, overWorking = 0, waited = 0;
     std::string previous;
     for (size_t i = 0; i < frames.size(); ++i) {
       const Frame& f = frames[i];
@@ -114,11 +130,12 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
       previous = f.scene;
       if (!inLevel) continue;
       if (!worst || f.wallMs > worst->wallMs) worst = &f;
+      waited += f.drawWaits > 0;
       if (f.wallMs <= kFrameLineMs) continue;
       ++over;
       overWorking += f.worked();
-      std::fprintf(stderr, "%s run %d frame %zu in %s: %.1f ms (cpu %.1f, waits %ld), longest %s: %.160s\n",
-                   script.stem().c_str(), runNumber, i, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.longestPhase(),
+      std::fprintf(stderr, "%s run %d frame %zu in %s: %.1f ms (cpu %.1f, waits %ld, drawing %ld), longest %s: %.160s\n",
+                   script.stem().c_str(), runNumber, i, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.drawWaits, f.longestPhase(),
                    f.what.c_str());
     }
     state.SetIterationTime(std::accumulate(all.begin(), all.end(), 0.0) / 1000);
@@ -129,11 +146,12 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
     state.counters["worst_in_level_cpu_ms"] = worst ? worst->cpuMs : 0;
     state.counters["over_16.7ms"] = over;
     state.counters["over_in_cpu"] = overWorking;
+    state.counters["waited"] = waited;
     state.counters["peak_rss_MB"] = run.peakMb;
   }
 }
 
-const bool registered = [] {
+void registerWalkthroughs() {
   fs::path scenarios = fs::path(ED_ASSETS_DIR).parent_path() / "tests" / "scenarios";
   std::vector<fs::path> scripts;
   std::error_code ec;
@@ -141,15 +159,31 @@ const bool registered = [] {
     if (e.path().filename().string().rfind("level", 0) == 0 && e.path().extension() == ".script") scripts.push_back(e.path());
   std::sort(scripts.begin(), scripts.end());
   for (auto& s : scripts)
-    benchmark::RegisterBenchmark(("BM_LevelWalkthrough/" + s.stem().string()).c_str(), BM_LevelWalkthrough, s)
+    benchmark::RegisterBenchmark(((paced ? "BM_LevelWalkthroughPaced/" : "BM_LevelWalkthrough/") + s.stem().string()).c_str(),
+                                 BM_LevelWalkthrough, s)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(5)
+        ->Repetitions(runsPerLevel)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
-  return true;
-}();
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // This benchmark's own options go before Google Benchmark reads the rest.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--paced") == 0) paced = true;
+    else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runsPerLevel = std::max(1, std::atoi(argv[++i]));
+    else rest.push_back(argv[i]);
+  }
+  int restCount = int(rest.size());
+  rest.push_back(nullptr);
+  registerWalkthroughs();
+  benchmark::Initialize(&restCount, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

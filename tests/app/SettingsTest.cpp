@@ -45,5 +45,11 @@ TEST(SettingsTest, AnUnknownPlatformIsRefused) {
   EXPECT_EQ(parse({"--platform"}).error, "--platform needs a value");
 }
 
+TEST(SettingsTest, PacingIsForScripts) {
+  EXPECT_TRUE(parse({"--script", "walk.script", "--paced"}).paced);
+  EXPECT_EQ(parse({"--script", "walk.script", "--paced"}).error, "");
+  EXPECT_EQ(parse({"--paced"}).error, "--paced paces a script's frames: it needs --script");
+}
+
 }  // namespace
 }  // namespace ed::app
