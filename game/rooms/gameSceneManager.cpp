@@ -67,7 +67,8 @@ void gameSceneManager::start() {
 }
 
 // While a view is looked at, the pictures of those it leads to are decoded, so opening one does
-// not wait for them: asked again whenever another view comes on screen, opened or returned to.
+// not wait for them: asked again whenever another view comes on screen, opened or returned to,
+// and when the items in the bar change, since selecting some opens a reading panel over any view.
 void gameSceneManager::update() {
   PanelManager* panels = PanelManager::instance.get();
   if (GameManager::cur_level == GameManager::kHomeMarker || !panels) return;
@@ -78,13 +79,16 @@ void gameSceneManager::update() {
       if (!top) top = view;
       shown.push_back(view->name());
     }
-  if (!top || top == aheadFrom_.get()) return;
+  if (!top || (top == aheadFrom_.get() && itemList == aheadItems_)) return;
   aheadFrom_ = top;
+  aheadItems_ = itemList;
   auto* ahead = world().service<ed::PicturesAhead>();
   if (!ahead) return;
   auto* scene = top->getComponent<scenePanel_common>();
+  std::vector<std::string> popups = uiManager::eventPanelsOf(itemList);
+  popups.insert(popups.end(), kLevelPopups.begin(), kLevelPopups.end());
   ahead->decodeAhead(ed::TemplatePictures::reachable(
-      levelPanelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, kLevelPopups}));
+      levelPanelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, popups}));
 }
 
 ed::Routine gameSceneManager::playMusicAfterASecond() {

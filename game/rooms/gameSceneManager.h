@@ -24,7 +24,7 @@ class gameSceneManager : public ed::Component {
   // What can open over any view of a level without a view leading to it: the conversation, the
   // door's pop-up, the coin offers, the hint reminder and pages, the in-level buttons' pop-ups;
   // and the loading screen the level is left through. Their pictures are decoded ahead with the
-  // views a tap away.
+  // views a tap away, after the reading panels the items in the bar open when selected.
   static inline const std::vector<std::string> kLevelPopups = {
       "Prefabs/public/talkPanel",     "Prefabs/public/PJPanel",        "Prefabs/public/GetGoldPanel",
       "Prefabs/public/messageBox",    "Prefabs/public/tipPanel",       "help/helpPanel",
@@ -90,4 +90,5 @@ class gameSceneManager : public ed::Component {
 
   int pointerWatch_ = 0;
   ed::Ref<ed::Node> aheadFrom_;  // the view on screen when the pictures ahead were last named
+  std::vector<std::string> aheadItems_;  // and the items in the bar then
 };

@@ -614,16 +614,32 @@ void uiManager::updataItemList() {
 
 // ---- item events: some items open a reading panel when selected
 
-void uiManager::itemEvents(const std::string& itemName) {
+std::optional<uiManager::ItemEvent> uiManager::itemEventOf(const std::string& itemName) {
   auto contains = [&](const char* part) { return itemName.find(part) != std::string::npos; };
-  if (contains("zhi") && !contains("jiez")) return openEventPanel(zhiOBJ, "", "Event_zhi", true);
-  if (itemName == "L2_riji") return openEventPanel(showOBJ10, "riji/", "Event_L2_riji", false);
-  if (itemName == "L1_1_gaiwanz") return openEventPanel(showOBJ9, "game1/scene/", "Event_ruyuanZM2", false);
-  if (itemName == "L2_2_posunxj") return openEventPanel(showOBJ8, "game3/scene/", "Event_posunxj", false);
+  if (contains("zhi") && !contains("jiez")) return ItemEvent{&uiManager::zhiOBJ, "", "Event_zhi", true, false};
+  if (itemName == "L2_riji") return ItemEvent{&uiManager::showOBJ10, "riji/", "Event_L2_riji", false, false};
+  if (itemName == "L1_1_gaiwanz") return ItemEvent{&uiManager::showOBJ9, "game1/scene/", "Event_ruyuanZM2", false, false};
+  if (itemName == "L2_2_posunxj") return ItemEvent{&uiManager::showOBJ8, "game3/scene/", "Event_posunxj", false, false};
   for (const LevelEvent& e : kLevelEvents) {
     if (e.level != GameManager::cur_level) continue;
-    if (e.contains ? contains(e.item) : itemName == e.item) return showLevelPanel(this->*e.field, e.panel, e.callShow);
+    if (e.contains ? contains(e.item) : itemName == e.item)
+      return ItemEvent{e.field, "game" + std::to_string(e.level) + "/scene/", e.panel, e.callShow, true};
   }
+  return std::nullopt;
+}
+
+std::vector<std::string> uiManager::eventPanelsOf(const std::vector<std::string>& itemNames) {
+  std::vector<std::string> panels;
+  for (const std::string& item : itemNames)
+    if (auto e = itemEventOf(item)) panels.push_back(e->folder + e->panel);
+  return panels;
+}
+
+void uiManager::itemEvents(const std::string& itemName) {
+  auto e = itemEventOf(itemName);
+  if (!e) return;
+  if (e->levelPanel) showLevelPanel(this->*e->field, e->panel, e->callShow);
+  else openEventPanel(this->*e->field, e->folder, e->panel, e->callShow);
 }
 
 void uiManager::closePanel(Node* keep) {

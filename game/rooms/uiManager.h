@@ -5,6 +5,7 @@
 // by itself, a free-coins video button that slides in and out, the lucky wheel, the hint
 // reminder). One per game scene, reached through `instance`.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ class uiManager : public ed::Component {
   ed::Ref<ed::Text> text_WheelSurf;
   int showVideoTime = 0, hideVideoTime = 0;  // template, seconds
   ed::Ref<ed::Node> getGold;
+
+  // The reading panel selecting an item opens (a letter, a diary, a torn note), if any: the
+  // template FOLDER + PANEL, kept in FIELD while open; a level's own panel opens through the
+  // scene manager (counted as a view opening).
+  struct ItemEvent {
+    ed::Ref<ed::Node> uiManager::*field;
+    std::string folder, panel;
+    bool callShow;    // the panel is told to "show" once open
+    bool levelPanel;  // one of the level's views, opened as the scene manager opens views
+  };
+  static std::optional<ItemEvent> itemEventOf(const std::string& itemName);
+  // The templates of the reading panels ITEMNAMES open when selected, a tap away from any view.
+  static std::vector<std::string> eventPanelsOf(const std::vector<std::string>& itemNames);
 
   void GetItem(ed::Node* item, const std::string& itemName, bool dontDestoryItemByLoad);
   void addItem(const std::string& itemName) { initAddItem(itemName); }

@@ -71,6 +71,29 @@ TEST(LevelPictures, ThePicturesOfTheViewsOnScreenAndAroundComeInTheTapsTheyAreAw
   EXPECT_EQ(ahead->asked.back(), atEntry);
 }
 
+TEST(LevelPictures, AnItemInTheBarThatOpensAReadingPanelBringsItsPicturesATapAwayAndSelectingItDrawsThem) {
+  RoomWorld w;
+  auto ahead = std::make_shared<RecordedAhead>();
+  w.world.setService<ed::PicturesAhead>(ahead);
+  writeLevel(w);
+  w.panel("Event_ruyuanZM", R"({ "name": "Event_ruyuanZM", "components": [{ "type": "Image", "sprite": "game1/letter" }] })");
+  w.enterLevel();
+  size_t asked = ahead->asked.size();
+  EXPECT_LT(indexOf(ahead->asked.back(), "game1/letter"), ahead->asked.back().size()) << "with the views only code opens";
+
+  gameSceneManager::instance->getItem("L1_1_ruyuanZM", true);
+  w.frame();
+  ASSERT_EQ(ahead->asked.size(), asked + 1) << "asked again when the bar's items change";
+  // Selecting the letter is a tap away from any view: after the views scene1 leads to, before
+  // the pop-ups and the views further away.
+  const auto& withLetter = ahead->asked.back();
+  EXPECT_EQ(indexOf(withLetter, "game1/letter"), indexOf(withLetter, "game1/side_bg") + 1);
+  EXPECT_LT(indexOf(withLetter, "game1/letter"), indexOf(withLetter, "ui/frame"));
+
+  w.select("L1_1_ruyuanZM");
+  EXPECT_NE(w.view("Event_ruyuanZM"), nullptr) << "the panel ahead is the one selecting opens";
+}
+
 TEST(LevelPictures, PicturesAreNamedAtTheSizeTheyAreDrawnScalesAndNestedTemplatesIncluded) {
   RoomWorld w;
   w.assets.write("game1/seal.png", ed::test::solidPng(50, 40, 0xFFFF0000));
