@@ -49,7 +49,7 @@ void FrameTimesFile::heard(std::string_view line) {
 
 void FrameTimesFile::beginFrame() {
   frameStartNs_ = phaseStartNs_ = nanoseconds(CLOCK_MONOTONIC);
-  cpuStartNs_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+  cpuStartNs_ = phaseCpuStartNs_ = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
   waitsAtStart_ = waitsAtPhase_ = voluntarySwitches();
 }
 
@@ -57,8 +57,13 @@ void FrameTimesFile::endPhase(Phase phase) {
   int64_t now = nanoseconds(CLOCK_MONOTONIC);
   phaseMs_[int(phase)] = ms(now - phaseStartNs_);
   phaseStartNs_ = now;
+  int64_t cpu = nanoseconds(CLOCK_THREAD_CPUTIME_ID);
   long waits = voluntarySwitches();
-  if (phase == Phase::Draw) drawWaits_ = waits - waitsAtPhase_;
+  if (phase == Phase::Draw) {
+    drawCpuMs_ = ms(cpu - phaseCpuStartNs_);
+    drawWaits_ = waits - waitsAtPhase_;
+  }
+  phaseCpuStartNs_ = cpu;
   waitsAtPhase_ = waits;
 }
 
@@ -71,9 +76,10 @@ void FrameTimesFile::endFrame(const std::string& scene) {
     std::lock_guard lock(whatMutex_);
     what.swap(what_);
   }
-  out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << waits << ' ' << drawWaits_
+  out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << drawCpuMs_ << ' ' << waits << ' ' << drawWaits_
        << ' ' << (scene.empty() ? "-" : scene) << '\t' << (what.empty() ? "-" : what) << '\n';
   for (double& p : phaseMs_) p = 0;
+  drawCpuMs_ = 0;
   drawWaits_ = 0;
 }
 

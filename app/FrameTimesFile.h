@@ -1,9 +1,9 @@
 #pragma once
 // --frame-times: one line per frame, so a slow frame can be told apart from one the scheduler
 // took the processor from, and traced to what ran in it:
-//   WALL_MS CPU_MS INPUT_MS UPDATE_MS DRAW_MS WAITS DRAW_WAITS SCENE<TAB>WHAT
+//   WALL_MS CPU_MS INPUT_MS UPDATE_MS DRAW_MS DRAW_CPU_MS WAITS DRAW_WAITS SCENE<TAB>WHAT
 // CPU_MS is the main thread's own processor time (the decoding workers' is not in it); the three
-// phases are wall time; WAITS counts the times the main thread went to sleep (on a picture a
+// phases are wall time, DRAW_CPU_MS the drawing phase's processor time; WAITS counts the times the main thread went to sleep (on a picture a
 // worker is decoding, a lock, a file), so wall time off the processor with no wait was the
 // scheduler's; DRAW_WAITS are those of the drawing phase, where the main thread sleeps only on
 // the decoding workers (a picture one of them has begun, or their queue's lock); WHAT is the
@@ -35,7 +35,8 @@ class FrameTimesFile {
 
   std::ofstream out_;
   int sinkId_;
-  int64_t frameStartNs_ = 0, phaseStartNs_ = 0, cpuStartNs_ = 0;
+  int64_t frameStartNs_ = 0, phaseStartNs_ = 0, cpuStartNs_ = 0, phaseCpuStartNs_ = 0;
+  double drawCpuMs_ = 0;
   long waitsAtStart_ = 0, waitsAtPhase_ = 0, drawWaits_ = 0;
   double phaseMs_[3] = {};
   std::mutex whatMutex_;  // the decoding workers log too

@@ -10,8 +10,8 @@
 // program's peak resident memory. Each frame over the line is also written to standard error:
 // level, run, frame, times, the phase that took longest and what ran in it (its log lines), so a
 // reader can find its cause.
-// WAITED counts the in-level frames whose drawing slept on the decoding workers (a picture one
-// of them had begun), over the line or not.
+// WAITED counts the in-level frames whose drawing slept a millisecond or more on the decoding
+// workers (a picture one of them had begun), over the line or not.
 // --paced plays each walkthrough with `eightdoors --paced`: its frames 1/60 s apart on the wall
 // clock, as a display shows them, so the workers get the real time a player's waits give them
 // between taps (a plain run plays the frames back to back, and a wait of seconds is gone in
@@ -57,6 +57,7 @@ fs::path here() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 struct Frame {
   double wallMs = 0, cpuMs = 0;
   double phaseMs[3] = {};  // input, update, draw
+  double drawCpuMs = 0;
   long waits = 0, drawWaits = 0;
   std::string scene, what;
 
@@ -65,6 +66,9 @@ struct Frame {
     return names[std::max_element(phaseMs, phaseMs + 3) - phaseMs];
   }
   bool worked() const { return cpuMs > kFrameLineMs; }
+  // Its drawing slept on the decoding workers for a millisecond or more (a brief sleep on their
+  // lock is not a wait for a picture).
+  bool waited() const { return drawWaits > 0 && phaseMs[2] - drawCpuMs >= 1; }
 };
 
 struct Run {
@@ -94,7 +98,7 @@ Run play(const fs::path& script) {
     size_t tab = line.find('\t');
     std::istringstream head(line.substr(0, tab));
     Frame f;
-    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.waits >> f.drawWaits >> f.scene)
+    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.drawCpuMs >> f.waits >> f.drawWaits >> f.scene)
       f.what = tab == std::string::npos ? "" : line.substr(tab + 1), run.frames.push_back(std::move(f));
   }
   fs::remove(times);
@@ -130,12 +134,13 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
       previous = f.scene;
       if (!inLevel) continue;
       if (!worst || f.wallMs > worst->wallMs) worst = &f;
-      waited += f.drawWaits > 0;
+      waited += f.waited();
       if (f.wallMs <= kFrameLineMs) continue;
       ++over;
       overWorking += f.worked();
-      std::fprintf(stderr, "%s run %d frame %zu in %s: %.1f ms (cpu %.1f, waits %ld, drawing %ld), longest %s: %.160s\n",
-                   script.stem().c_str(), runNumber, i, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.drawWaits, f.longestPhase(),
+      std::fprintf(stderr, "%s run %d frame %zu in %s: %.1f ms (cpu %.1f, waits %ld; drawing %.1f, cpu %.1f, waits %ld), longest %s: %.160s\n",
+                   script.stem().c_str(), runNumber, i, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.phaseMs[2], f.drawCpuMs, f.drawWaits,
+                   f.longestPhase(),
                    f.what.c_str());
     }
     state.SetIterationTime(std::accumulate(all.begin(), all.end(), 0.0) / 1000);

@@ -142,6 +142,8 @@ std::vector<PictureUse> TemplatePictures::reachable(const std::string& folder, c
       add(found.pictures);
       for (const std::string& panel : found.panels) reach(further, panel);
     }
+    if (taps == 0)
+      for (const std::string& held : from.inHand) add(of(held).pictures);
     if (taps == 1) takePopups();
     if (taps + 1 < from.shown.size()) reach(further, from.shown[taps + 1]);
     layer = std::move(further);

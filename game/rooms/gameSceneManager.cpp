@@ -85,10 +85,9 @@ void gameSceneManager::update() {
   auto* ahead = world().service<ed::PicturesAhead>();
   if (!ahead) return;
   auto* scene = top->getComponent<scenePanel_common>();
-  std::vector<std::string> popups = uiManager::eventPanelsOf(itemList);
-  popups.insert(popups.end(), kLevelPopups.begin(), kLevelPopups.end());
   ahead->decodeAhead(ed::TemplatePictures::reachable(
-      levelPanelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, popups}));
+      levelPanelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, kLevelPopups,
+                         uiManager::eventPanelsOf(itemList)}));
 }
 
 ed::Routine gameSceneManager::playMusicAfterASecond() {

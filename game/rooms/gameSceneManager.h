@@ -24,7 +24,7 @@ class gameSceneManager : public ed::Component {
   // What can open over any view of a level without a view leading to it: the conversation, the
   // door's pop-up, the coin offers, the hint reminder and pages, the in-level buttons' pop-ups;
   // and the loading screen the level is left through. Their pictures are decoded ahead with the
-  // views a tap away, after the reading panels the items in the bar open when selected.
+  // views a tap away.
   static inline const std::vector<std::string> kLevelPopups = {
       "Prefabs/public/talkPanel",     "Prefabs/public/PJPanel",        "Prefabs/public/GetGoldPanel",
       "Prefabs/public/messageBox",    "Prefabs/public/tipPanel",       "help/helpPanel",

@@ -71,7 +71,7 @@ TEST(LevelPictures, ThePicturesOfTheViewsOnScreenAndAroundComeInTheTapsTheyAreAw
   EXPECT_EQ(ahead->asked.back(), atEntry);
 }
 
-TEST(LevelPictures, AnItemInTheBarThatOpensAReadingPanelBringsItsPicturesATapAwayAndSelectingItDrawsThem) {
+TEST(LevelPictures, AReadingPanelAnItemInTheBarOpensComesRightAfterTheViewOnScreenAndIsTheOneSelectingOpens) {
   RoomWorld w;
   auto ahead = std::make_shared<RecordedAhead>();
   w.world.setService<ed::PicturesAhead>(ahead);
@@ -84,11 +84,16 @@ TEST(LevelPictures, AnItemInTheBarThatOpensAReadingPanelBringsItsPicturesATapAwa
   gameSceneManager::instance->getItem("L1_1_ruyuanZM", true);
   w.frame();
   ASSERT_EQ(ahead->asked.size(), asked + 1) << "asked again when the bar's items change";
-  // Selecting the letter is a tap away from any view: after the views scene1 leads to, before
-  // the pop-ups and the views further away.
+  // Selecting the letter is a tap away from any view, and the letter is there to be read: right
+  // after the view on screen, before the views it leads to and further ones.
   const auto& withLetter = ahead->asked.back();
-  EXPECT_EQ(indexOf(withLetter, "game1/letter"), indexOf(withLetter, "game1/side_bg") + 1);
-  EXPECT_LT(indexOf(withLetter, "game1/letter"), indexOf(withLetter, "ui/frame"));
+  EXPECT_EQ(indexOf(withLetter, "game1/letter"), indexOf(withLetter, "game1/bg") + 1);
+
+  w.open("near");
+  const auto& fromNear = ahead->asked.back();
+  EXPECT_EQ(indexOf(fromNear, "game1/letter"), indexOf(fromNear, "item/L1_key") + 1);
+  gameSceneManager::instance->lastPanel(false);
+  w.frame();
 
   w.select("L1_1_ruyuanZM");
   EXPECT_NE(w.view("Event_ruyuanZM"), nullptr) << "the panel ahead is the one selecting opens";
