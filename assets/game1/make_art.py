@@ -403,6 +403,11 @@ def storeroom_trunk(p, opened=False):
         out.append(rect(x - 7, 480, 14, 118, "#2b2b30", op=0.9))
     out.append(rect(664, 524, 196, 10, "#2b2b30", op=0.9))
     if opened:
+        # the lid thrown back against the wall, its lining showing, as the close-up has it
+        out += [path("M680 406 L672 352 Q762 334 852 352 L844 406 Z", p.lin([(0, "#5a3a20"), (1, "#2e1c0e")]), stroke="#1e130a", sw=3),
+                path("M690 402 L684 362 Q762 348 840 362 L834 402 Z", "#4a2420"),
+                poly([(684, 406), (692, 406), (688, 354), (680, 356)], "#2b2b30"),
+                poly([(832, 406), (840, 406), (844, 356), (836, 354)], "#2b2b30")]
         out += [poly([(664, 480), (860, 480), (846, 404), (678, 404)], "#2a1a0e", stroke="#1e130a", sw=3),
                 poly([(670, 478), (854, 478), (842, 418), (682, 418)], "#140c06"),
                 rect(700, 440, 120, 20, "#7a5a36", op=0.6)]
@@ -515,14 +520,26 @@ def s1_trunk_bg(p):
 
 
 def s1_trunk_lid(p, opened):
-    """The trunk's lid (720 x 200 drawn at 280,200): domed and shut, or thrown back."""
+    """The trunk's lid: domed and shut (720 x 200 drawn at 280,200), or thrown back (720 x 330 drawn
+    at 280,70): its lined inside standing up against the wall behind the open trunk, iron-banded
+    like the trunk, so the trunk reads as opened rather than as a box that lost its lid."""
     if not opened:
         return [path("M0 190 Q360 0 720 190 Z", p.lin([(0, "#8a6038"), (1, "#4a2e18")]), stroke="#1e130a", sw=4),
                 path("M40 176 Q360 30 680 176", stroke="#c89a62", sw=3, op=0.5),
                 rect(0, 180, 720, 20, "#2a2a30")]
-    return [poly([(0, 200), (720, 200), (690, 40), (30, 40)], p.lin([(0, "#3a2414"), (1, "#24160c")]), stroke="#1e130a", sw=4),
+    lid = [path("M40 172 L22 44 Q360 -8 698 44 L680 172 Z", p.lin([(0, "#5a3a20"), (1, "#2e1c0e")]), stroke="#1e130a", sw=4),
+           path("M70 160 L56 62 Q360 22 664 62 L650 160 Z", "#4a2420", stroke="#2a140e", sw=2),
+           path("M70 160 L56 62 Q360 22 664 62", stroke="#8a4a3a", sw=2, op=0.5)]
+    for x in (72, 648):
+        # the bands lean out with the lid's sides as it rises
+        top = x + (x - 360) * 0.06
+        lid.append(poly([(x - 16, 172), (x + 16, 172), (top + 14, 44), (top - 14, 44)], "#2a2a30"))
+        for yy in (70, 140):
+            lid.append(circ(x + (top - x) * (172 - yy) / 128, yy, 5, "#6a6a74"))
+    body = [poly([(0, 200), (720, 200), (690, 40), (30, 40)], p.lin([(0, "#3a2414"), (1, "#24160c")]), stroke="#1e130a", sw=4),
             poly([(20, 196), (700, 196), (676, 70), (44, 70)], "#120a05"),
             rect(60, 150, 600, 30, "#6a4a2c", op=0.5)]
+    return lid + [group(body, 0, 130)]
 
 
 def s1_lit(p):
@@ -1077,7 +1094,7 @@ def main():
     save("s1_guizi1_boxOpen", 600, 420, "The box cut open.", lambda p: s1_box(p, True))
     save("s1_guizi2_bg", 1280, 720, "Close-up of the dark corner: the trunk under the shelf, a bare nail in the wall.", s1_trunk_bg)
     save("s1_guizi2_lid", 720, 200, "The trunk's lid, shut.", lambda p: s1_trunk_lid(p, False))
-    save("s1_guizi2_lidOpen", 720, 200, "The trunk's lid, thrown back.", lambda p: s1_trunk_lid(p, True))
+    save("s1_guizi2_lidOpen", 720, 330, "The trunk's lid, thrown back.", lambda p: s1_trunk_lid(p, True))
     save("s1_guizi2_lit", 1280, 720, "The torch's beam on the wall, and the chalk marks it shows.", lambda p: s1_lit(p))
     save("s1_guizi2_torch", 120, 120, "The torch hanging on the nail.", lambda p: [group(draw_torch(p), 10, 10, 1.1, -30)])
     save("s1_end_bg", 1280, 720, "Through the storeroom door: the kitchen beyond, and the keeper with his lantern.", end_view, p_far("#2a2230"), scene2)
