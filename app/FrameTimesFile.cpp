@@ -67,7 +67,7 @@ void FrameTimesFile::endPhase(Phase phase) {
   waitsAtPhase_ = waits;
 }
 
-void FrameTimesFile::endFrame(const std::string& scene) {
+void FrameTimesFile::endFrame(const std::string& scene, bool held) {
   double wall = ms(nanoseconds(CLOCK_MONOTONIC) - frameStartNs_);
   double cpu = ms(nanoseconds(CLOCK_THREAD_CPUTIME_ID) - cpuStartNs_);
   long waits = voluntarySwitches() - waitsAtStart_;
@@ -76,7 +76,7 @@ void FrameTimesFile::endFrame(const std::string& scene) {
     std::lock_guard lock(whatMutex_);
     what.swap(what_);
   }
-  out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << drawCpuMs_ << ' ' << waits << ' ' << drawWaits_
+  out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << drawCpuMs_ << ' ' << waits << ' ' << drawWaits_ << ' ' << held
        << ' ' << (scene.empty() ? "-" : scene) << '\t' << (what.empty() ? "-" : what) << '\n';
   for (double& p : phaseMs_) p = 0;
   drawCpuMs_ = 0;

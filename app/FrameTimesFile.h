@@ -1,13 +1,14 @@
 #pragma once
 // --frame-times: one line per frame, so a slow frame can be told apart from one the scheduler
 // took the processor from, and traced to what ran in it:
-//   WALL_MS CPU_MS INPUT_MS UPDATE_MS DRAW_MS DRAW_CPU_MS WAITS DRAW_WAITS SCENE<TAB>WHAT
+//   WALL_MS CPU_MS INPUT_MS UPDATE_MS DRAW_MS DRAW_CPU_MS WAITS DRAW_WAITS HELD SCENE<TAB>WHAT
 // CPU_MS is the main thread's own processor time (the decoding workers' is not in it); the three
 // phases are wall time, DRAW_CPU_MS the drawing phase's processor time; WAITS counts the times the main thread went to sleep (on a picture a
 // worker is decoding, a lock, a file), so wall time off the processor with no wait was the
 // scheduler's; DRAW_WAITS are those of the drawing phase, where the main thread sleeps only on
-// the decoding workers (a picture one of them has begun, or their queue's lock); WHAT is the
-// frame's log lines joined by " | " (cut short), "-" if none.
+// the decoding workers (a picture one of them has begun, or their queue's lock); HELD is 1 for a
+// frame not drawn, the one on screen kept while the workers decode the pictures of the next;
+// WHAT is the frame's log lines joined by " | " (cut short), "-" if none.
 #include <cstdint>
 #include <fstream>
 #include <mutex>
@@ -28,7 +29,7 @@ class FrameTimesFile {
 
   void beginFrame();
   void endPhase(Phase phase);
-  void endFrame(const std::string& scene);
+  void endFrame(const std::string& scene, bool held);
 
  private:
   void heard(std::string_view line);

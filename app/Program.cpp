@@ -155,7 +155,7 @@ bool Program::frame(float dt) {
   if (platform_) platform_->present(*world_);
   if (frameTimes_) {
     frameTimes_->endPhase(Phase::Draw);
-    frameTimes_->endFrame(scene);
+    frameTimes_->endFrame(scene, platform_ && platform_->holding());
   }
   return true;
 }

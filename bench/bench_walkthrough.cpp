@@ -7,7 +7,11 @@
 // one that leaves it) with its processor time, how many in-level frames were over 16.7 ms and how
 // many of those worked that long (their processor time over the line too; the others lost the
 // processor to other work on the machine, or waited for a worker's picture: WAITS tells), and the
-// program's peak resident memory. Each frame over the line is also written to standard error:
+// program's peak resident memory, and, so that frames held for a view's pictures (the window
+// keeps the last frame while the workers decode them) hide nothing, how many in-level frames were
+// held and the longest time from a tap to its view being shown: from the start of the frame whose
+// input it was to the end of the frame that showed it, the frames held in between included (a
+// frame not held shows its own input). Each frame over the line is also written to standard error:
 // level, run, frame, times, the phase that took longest and what ran in it (its log lines), so a
 // reader can find its cause.
 // WAITED counts the in-level frames whose drawing slept a millisecond or more on the decoding
@@ -59,6 +63,7 @@ struct Frame {
   double phaseMs[3] = {};  // input, update, draw
   double drawCpuMs = 0;
   long waits = 0, drawWaits = 0;
+  int held = 0;
   std::string scene, what;
 
   const char* longestPhase() const {
@@ -98,7 +103,7 @@ Run play(const fs::path& script) {
     size_t tab = line.find('\t');
     std::istringstream head(line.substr(0, tab));
     Frame f;
-    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.drawCpuMs >> f.waits >> f.drawWaits >> f.scene)
+    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.drawCpuMs >> f.waits >> f.drawWaits >> f.held >> f.scene)
       f.what = tab == std::string::npos ? "" : line.substr(tab + 1), run.frames.push_back(std::move(f));
   }
   fs::remove(times);
@@ -125,7 +130,8 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
     int runNumber = ++runs[script];
     std::vector<double> all;
     const Frame* worst = nullptr;
-    int over = 0, overWorking = 0, waited = 0;
+    int over = 0, overWorking = 0, waited = 0, held = 0;
+    double toShown = 0, longestToShown = 0;
     std::string previous;
     for (size_t i = 0; i < frames.size(); ++i) {
       const Frame& f = frames[i];
@@ -133,6 +139,9 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
       bool inLevel = f.scene == "gameScene" && previous == "gameScene";
       previous = f.scene;
       if (!inLevel) continue;
+      held += f.held;
+      toShown += f.wallMs;
+      if (!f.held) longestToShown = std::max(longestToShown, toShown), toShown = 0;
       if (!worst || f.wallMs > worst->wallMs) worst = &f;
       waited += f.waited();
       if (f.wallMs <= kFrameLineMs) continue;
@@ -153,6 +162,8 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
     state.counters["over_in_cpu"] = overWorking;
     state.counters["waited"] = waited;
     state.counters["peak_rss_MB"] = run.peakMb;
+    state.counters["held_frames"] = held;
+    state.counters["longest_tap_to_view_ms"] = longestToShown;
   }
 }
 

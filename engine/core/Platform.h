@@ -20,6 +20,8 @@ class Platform {
   virtual bool pumpEvents(World& world) = 0;
   // Draws the frame; a window waits here for vsync / the frame cap.
   virtual void present(World& world) = 0;
+  // The last present kept the frame on screen while the pictures of the next one are decoded.
+  virtual bool holding() const { return false; }
   // Seconds to advance the world by this frame (fixed in headless runs).
   virtual float frameDelta() = 0;
 

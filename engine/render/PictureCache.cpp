@@ -50,6 +50,7 @@ PictureCache::~PictureCache() { clear(); }
 void PictureCache::clear() {
   texturesLost();
   decoder_.clear();
+  fetched_.clear();
   ahead_.clear();
   aheadKnown_.clear();
 }
@@ -122,11 +123,18 @@ PictureCache::Picture* PictureCache::get(const Source& source, Vec2 drawPixels) 
   return p;
 }
 
-void PictureCache::fetch(const Source& source, Vec2 drawPixels) {
-  if (source.bytes) return;  // downloaded pictures are few and small
+bool PictureCache::fetch(const Source& source, Vec2 drawPixels) {
+  if (source.bytes) return false;  // downloaded pictures are few and small
   auto w = wanted(source, drawPixels);
-  if (w && !w->file.empty() && !pictures_.count(w->key) && !refused_.count(w->key))
-    decoder_.want(w->key, w->file, source.sprite, PictureDecoder::Urgency::Now);
+  if (!w) return false;
+  if (auto it = pictures_.find(w->key); it != pictures_.end()) {
+    it->second.lastUsed = frame_;  // on screen, though the frame may not redraw it: kept
+    return false;
+  }
+  if (w->file.empty() || refused_.count(w->key)) return false;
+  decoder_.want(w->key, w->file, source.sprite, PictureDecoder::Urgency::Now);
+  fetched_.insert(w->key);
+  return decoder_.hasWorkers() && decoder_.pending(w->key);
 }
 
 PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source) {
@@ -181,7 +189,7 @@ void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
   std::unordered_set<std::string> named;
   for (const Ahead& a : ahead_) named.insert(a.key);
   for (const Ahead& a : before)
-    if (!named.count(a.key)) decoder_.drop(a.key);
+    if (!named.count(a.key) && !fetched_.count(a.key)) decoder_.drop(a.key);
   // What the last list queued and no worker began follows this one's order.
   decoder_.unqueueAhead();
   decodeMoreAhead();
@@ -197,12 +205,23 @@ void PictureCache::decodeMoreAhead() {
     if (pictures_.count(a.key) || refused_.count(a.key)) continue;
     full = full || planned + a.bytes > budget_ / 2;
     if (full) {
-      decoder_.drop(a.key);
+      if (!fetched_.count(a.key)) decoder_.drop(a.key);  // a frame waits for it
       continue;
     }
     planned += a.bytes;
     decoder_.want(a.key, a.file, a.sprite, PictureDecoder::Urgency::Ahead);
   }
+}
+
+// A drawn frame took what it fetched. What a held frame fetched and the one drawn at last no
+// longer showed (the player moved on meanwhile) is let go, unless it is named ahead: the list
+// ahead keeps what fits.
+void PictureCache::dropUnneededFetches() {
+  std::unordered_set<std::string> named;
+  for (const Ahead& a : ahead_) named.insert(a.key);
+  for (const std::string& key : fetched_)
+    if (!pictures_.count(key) && !named.count(key)) decoder_.drop(key);
+  fetched_.clear();
 }
 
 // The outline draws the picture's shape in one colour: a white copy that keeps its alpha.
@@ -229,6 +248,7 @@ SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
 
 void PictureCache::endFrame() {
   ++frame_;
+  dropUnneededFetches();
   if (!ahead_.empty()) decodeMoreAhead();
   // Pictures decoded ahead take their share of the budget first: the textures make room. Those
   // drawn in the last moment stay, whatever the budget: a picture shown every few frames is not

@@ -7,8 +7,9 @@
 // oversized pictures are refused before decoding with one log line each and draw as nothing.
 // Textures not drawn for a while are let go once the cache passes its memory budget, least
 // recently used first. Decoding happens on PictureDecoder's workers where it can: the pictures a
-// frame is about to draw all at once, and the pictures the game said players are about to see
-// (decodeAhead) while the ones decoded and not yet drawn fit in half of the budget.
+// frame is about to draw all at once (fetch: the frame may be held until they are decoded), and
+// the pictures the game said players are about to see (decodeAhead) while the ones decoded and
+// not yet drawn fit in half of the budget.
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Math.h"
 #include "engine/render/PictureDecoder.h"
@@ -59,8 +61,9 @@ class PictureCache : public PicturesAhead {
 
   // The picture, for drawing DRAWPIXELS large on the output; nullptr: draw nothing.
   Picture* get(const Source& source, Vec2 drawPixels);
-  // Starts decoding the picture get() will be asked for, on a worker, unless it is at hand.
-  void fetch(const Source& source, Vec2 drawPixels);
+  // Starts decoding the picture get() will be asked for, on a worker, unless it is at hand; true
+  // while a worker is still to decode it (a frame may wait for that rather than decode it itself).
+  bool fetch(const Source& source, Vec2 drawPixels);
   // Pictures named ahead are decoded for drawing at PIXELSPERUNIT output pixels a canvas unit.
   void decodeAhead(const std::vector<PictureUse>& pictures) override;
   void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
@@ -92,6 +95,7 @@ class PictureCache : public PicturesAhead {
   Picture* load(const Wanted& wanted, const Source& source);
   void release(Picture& p);
   void decodeMoreAhead();
+  void dropUnneededFetches();
   struct Ahead {
     std::string key, file, sprite;
     size_t bytes;
@@ -107,6 +111,9 @@ class PictureCache : public PicturesAhead {
   std::optional<Ahead> aheadOf(const PictureUse& use);
   std::vector<Ahead> ahead_;  // decodeAhead's pictures, first ones first
   std::unordered_map<std::string, std::optional<Ahead>> aheadKnown_;
+  // Fetched for the frames since the last one drawn: kept from the drops of the list ahead, and
+  // let go once drawn frames no longer need them.
+  std::unordered_set<std::string> fetched_;
   float pixelsPerUnit_ = 1;
   PictureDecoder decoder_;
 };

@@ -2,6 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cerrno>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/log/Log.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/PngReader.h"
@@ -54,6 +61,23 @@ SDL_Surface* decodeJpeg(const std::string& bytes, const std::string& name) {
 }
 
 size_t pixelBytes(const PictureDecoder::Decoded& d) { return d.surface ? size_t(d.surface->h) * size_t(d.surface->pitch) : 0; }
+
+// A worker's nice value above the drawing thread's. Linux gives each thread a nice value of its
+// own and lets a thread raise its own without privileges; five steps give the drawing thread about
+// three times a worker's share of a core they meet on, while a worker still gets on when the
+// machine is busy with other programs at their usual priority (ten steps would starve it there
+// and every view would wait out its hold).
+constexpr int kWorkerNiceness = 5;
+
+void runBelowDrawing() {
+#ifdef __linux__
+  errno = 0;
+  id_t thread = id_t(gettid());  // the nice value of this thread alone
+  int nice = getpriority(PRIO_PROCESS, thread);
+  if (errno == 0 && setpriority(PRIO_PROCESS, thread, std::min(nice + kWorkerNiceness, 19)) != 0)
+    Log::warning("pictures: a decoding worker cannot lower its priority");
+#endif
+}
 
 }  // namespace
 
@@ -111,6 +135,7 @@ PictureDecoder::Decoded PictureDecoder::decodeFile(const std::string& file, cons
 void PictureDecoder::want(const std::string& key, const std::string& file, const std::string& name, Urgency urgency) {
   {
     std::lock_guard lock(mutex_);
+    if (decoding_.count(key)) unwanted_.erase(key);
     if (done_.count(key) || decoding_.count(key)) return;
     for (auto it = queue_.begin(); it != queue_.end(); ++it)
       if (it->key == key) {
@@ -118,8 +143,14 @@ void PictureDecoder::want(const std::string& key, const std::string& file, const
         queue_.erase(it);
         break;
       }
-    if (urgency == Urgency::Now) queue_.push_front({key, file, name, urgency});
-    else queue_.push_back({key, file, name, urgency});
+    if (urgency == Urgency::Now) {
+      // In the frame's order, so that its first pictures (the view's background, the largest)
+      // are begun first.
+      auto firstAhead = std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.urgency == Urgency::Ahead; });
+      queue_.insert(firstAhead, {key, file, name, urgency});
+    } else {
+      queue_.push_back({key, file, name, urgency});
+    }
   }
   wake_.notify_one();
 }
@@ -142,10 +173,17 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::take(const std::string& k
 
 bool PictureDecoder::holds(const std::string& key) const {
   std::lock_guard lock(mutex_);
-  if (done_.count(key) || decoding_.count(key)) return true;
-  for (const Job& j : queue_)
-    if (j.key == key) return true;
-  return false;
+  return done_.count(key) || pendingLocked(key);
+}
+
+bool PictureDecoder::pending(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return pendingLocked(key);
+}
+
+bool PictureDecoder::pendingLocked(const std::string& key) const {
+  if (decoding_.count(key)) return true;
+  return std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == key; });
 }
 
 size_t PictureDecoder::bytesHeld() const {
@@ -169,6 +207,8 @@ void PictureDecoder::drop(const std::string& key) {
     bytesHeld_ -= pixelBytes(it->second);
     release(it->second);
     done_.erase(it);
+  } else if (decoding_.count(key)) {
+    unwanted_.insert(key);
   }
 }
 
@@ -182,11 +222,13 @@ void PictureDecoder::clear() {
   queue_.clear();
   for (auto& [key, d] : done_) release(d);
   done_.clear();
+  unwanted_.clear();
   bytesHeld_ = 0;
   ++generation_;
 }
 
 void PictureDecoder::work() {
+  runBelowDrawing();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
@@ -199,7 +241,7 @@ void PictureDecoder::work() {
     Decoded d = decodeFile(job.file, job.name);
     lock.lock();
     decoding_.erase(job.key);
-    if (generation == generation_) {
+    if (generation == generation_ && !unwanted_.erase(job.key)) {
       bytesHeld_ += pixelBytes(d);
       done_[job.key] = d;
     } else {

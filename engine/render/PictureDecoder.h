@@ -4,7 +4,8 @@
 // pictures of the views a player may open next, decoded ahead while the game waits for taps. Only
 // the thread that draws makes textures of them. The drawing thread never waits for a picture it
 // could decode itself: one still queued is taken back and decoded there; it waits only for one a
-// worker is already decoding, which is never decoded twice.
+// worker is already decoding, which is never decoded twice. The workers run below the drawing
+// thread's priority: on a busy machine a decode gives way to a frame, not the other way round.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -33,15 +34,20 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  // Reads and decodes FILE under KEY on a worker: NOW before anything asked AHEAD. A key already
-  // queued, being decoded or decoded is left as it is (a NOW one moves to the front).
+  // Reads and decodes FILE under KEY on a worker: NOW after what was asked now before it and
+  // before anything asked AHEAD. A key already being decoded or decoded is left as it is; a queued
+  // one asked NOW moves up among those.
   void want(const std::string& key, const std::string& file, const std::string& name, Urgency urgency);
   // KEY's picture when a worker decoded it or is decoding it (then waits for that one); nothing
   // when it was only queued (now taken off the queue) or never asked for: the caller decodes it.
   std::optional<Decoded> take(const std::string& key);
   // Asked for and not taken yet: queued, being decoded or decoded.
   bool holds(const std::string& key) const;
-  // Lets KEY go if it is queued or decoded (one being decoded is kept).
+  // Queued or being decoded on a worker: a frame that needs it may wait for it.
+  bool pending(const std::string& key) const;
+  bool hasWorkers() const { return !workers_.empty(); }
+  // Lets KEY go: off the queue, or freed when decoded (one being decoded is freed as it ends,
+  // unless it is asked for again meanwhile).
   void drop(const std::string& key);
   // Takes the pictures asked AHEAD and not begun off the queue, for a new order of them.
   void unqueueAhead();
@@ -60,12 +66,14 @@ class PictureDecoder {
     Urgency urgency;
   };
   void work();
+  bool pendingLocked(const std::string& key) const;
   static void release(Decoded& d);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::deque<Job> queue_;
   std::unordered_set<std::string> decoding_;
+  std::unordered_set<std::string> unwanted_;  // being decoded and dropped since
   std::unordered_map<std::string, Decoded> done_;
   size_t bytesHeld_ = 0;
   uint64_t generation_ = 0;  // clear() counts up: pictures begun before it are not kept

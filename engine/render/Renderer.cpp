@@ -135,18 +135,38 @@ bool Renderer::targetFrameTexture() {
   return false;
 }
 
-void Renderer::draw(SDL_Rect viewport, bool whole) {
+void Renderer::aim(SDL_Rect viewport) {
   if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget();
   viewport_ = viewport;
   pixelsPerUnit_ = float(viewport.w) / Canvas::kReferenceWidth;
   pictures_.setPixelsPerUnit(pixelsPerUnit_);
+}
+
+void Renderer::draw(SDL_Rect viewport, bool whole) {
+  aim(viewport);
   fetchPictures();
+  drawFetched(whole);
+}
+
+bool Renderer::drawUnlessHeld(SDL_Rect viewport) {
+  aim(viewport);
+  if (fetchPictures()) {
+    uint64_t now = SDL_GetTicks64();
+    if (!heldSince_) heldSince_ = now;
+    if (now - *heldSince_ < kHoldLimitMs) return false;
+  }
+  heldSince_.reset();
+  drawFetched(false);
+  return true;
+}
+
+void Renderer::drawFetched(bool whole) {
   bool framed = !keepsOutput_ && targetFrameTexture();
   clipping_ = false;
   std::optional<PixelBox> damage;
   if (damage_.known() && !whole && (keepsOutput_ || framed))
     damage = damage_.update(nodes_, prints_, [this](size_t i) { return measure(items_[i]); }, bounds_);
-  PixelBox all{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h};
+  PixelBox all{viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
   // Past about half the canvas, drawing the damage costs what drawing everything does.
   if (!damage || damage->area() * 2 > all.area()) drawWhole();
   else if (!damage->empty()) drawDamaged(damage->intersect(all));
@@ -304,14 +324,32 @@ Vec2 Renderer::drawnPixels(const DrawItem& item, const LocalRect& box) const {
   return {(box.right - box.left) * scale.x * pixelsPerUnit_, (box.top - box.bottom) * scale.y * pixelsPerUnit_};
 }
 
-// The pictures of the frame not decoded yet are decoded side by side on the workers, not one
-// after another as drawing meets them.
-void Renderer::fetchPictures() {
+// The pictures the frame shows that are not decoded yet are decoded side by side on the workers,
+// not one after another as drawing meets them; true while a worker is still to decode one. What
+// waits off the canvas is not asked for: it is not drawn.
+bool Renderer::fetchPictures() {
+  bool decoding = false;
   for (const DrawItem& item : items_) {
     const Image* image = enabled<Image>(*item.node);
-    if (!image || image->pictureKey().empty() || item.clip.empty()) continue;
-    pictures_.fetch(PictureCache::Source::of(*image), drawnPixels(item, RectGeometry::localRect(*item.node)));
+    if (!image || image->pictureKey().empty() || item.clip.empty() || item.toCanvas.determinant() == 0) continue;
+    LocalRect box = RectGeometry::localRect(*item.node);
+    if (reach(item, box).empty()) continue;
+    decoding |= pictures_.fetch(PictureCache::Source::of(*image), drawnPixels(item, box));
   }
+  return decoding;
+}
+
+// The output pixels a quad over BOX of ITEM can touch, inside its clip.
+PixelBox Renderer::reach(const DrawItem& item, const LocalRect& box) const {
+  const Affine& m = item.toCanvas;
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (Vec2 corner : {Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}, Vec2{box.right, box.top}, Vec2{box.left, box.top}}) {
+    SDL_FPoint q = toPixels(m.apply(corner));
+    minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+  }
+  // A pixel of margin for the edge pixels a filtered or triangle edge touches.
+  PixelBox covered{int(std::floor(minX)) - 1, int(std::floor(minY)) - 1, int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1};
+  return covered.intersect(clipPixels(item.clip));
 }
 
 void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline* outline) {
@@ -328,6 +366,7 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
     drawQuad(nullptr, box, item.toCanvas, color);
     return;
   }
+  if (reach(item, box).empty()) return;  // off the canvas: not even decoded
   PictureCache::Source source = PictureCache::Source::of(image);
   PictureCache::Picture* picture = pictures_.get(source, drawnPixels(item, box));
   if (!picture) return;

@@ -2,7 +2,8 @@
 // Draws the world's canvases with an SDL renderer (the window's GPU or software renderer, or a
 // software renderer on a surface headless): images, texts and outlines in drawing order, clipped
 // by scroll views, into the letterboxed canvas area of the output. Keeps the picture and text
-// caches of that renderer. A frame redraws only what changed since the last one (FrameDamage):
+// caches of that renderer. A frame whose pictures the workers are still decoding (a view opening)
+// may be held for a moment instead of decoding them on the drawing thread (drawUnlessHeld). A frame redraws only what changed since the last one (FrameDamage):
 // a software renderer's output keeps the last frame; any other renderer draws into a frame
 // texture of its own that is copied to the output. When the device loses what that texture held
 // (or every texture), the platform says so (outputLost) and the next frame is drawn whole.
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,9 +49,18 @@ class Renderer {
   void prepare(World& world);
   // A fingerprint of what prepare() found: equal fingerprints draw equal frames.
   uint64_t signature() const;
-  // Draws the prepared frame into VIEWPORT, the rest of the output black. WHOLE: redraws every
-  // pixel, not only what changed since the last frame (the two draw the same pixels).
+  // Draws the prepared frame into VIEWPORT, the rest of the output black, every picture in it
+  // (screenshots). WHOLE: redraws every pixel, not only what changed since the last frame (the two
+  // draw the same pixels).
   void draw(SDL_Rect viewport, bool whole = false);
+  // Draws the prepared frame as draw() does, unless pictures it shows are still being decoded on
+  // the workers: then it draws nothing and answers false, the output keeping the last frame drawn,
+  // for up to kHoldLimitMs of such frames in a row, after which the frame is drawn with the
+  // drawing thread decoding what no worker has begun. What changed meanwhile is drawn with it.
+  bool drawUnlessHeld(SDL_Rect viewport);
+  // A view opening is shown a few frames late rather than stalling a frame; a disk too slow for
+  // this is waited for as if there were no workers.
+  static constexpr uint64_t kHoldLimitMs = 100;
 
   // SDL's notice that the output lost what it held: SDL_RENDER_TARGETS_RESET (what target
   // textures held, the kept frame among them) or SDL_RENDER_DEVICE_RESET (every texture: the
@@ -63,7 +74,10 @@ class Renderer {
  private:
   void drawItem(const DrawItem& item);
   PixelBox measure(const DrawItem& item);
-  void fetchPictures();
+  void aim(SDL_Rect viewport);
+  bool fetchPictures();
+  void drawFetched(bool whole);
+  PixelBox reach(const DrawItem& item, const LocalRect& box) const;
   Vec2 drawnPixels(const DrawItem& item, const LocalRect& box) const;
   void drawWhole();
   void drawDamaged(const PixelBox& damage);
@@ -101,6 +115,7 @@ class Renderer {
   bool measuring_ = false;  // drawing computes itemBounds_ only
   bool keepsOutput_ = false;  // the output holds the last frame (a software renderer's surface)
   SDL_Texture* frameTexture_ = nullptr;  // where frames are kept otherwise
+  std::optional<uint64_t> heldSince_;  // SDL ticks of the first frame of a hold
 };
 
 }  // namespace ed

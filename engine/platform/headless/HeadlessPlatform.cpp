@@ -64,13 +64,21 @@ bool HeadlessPlatform::pumpEvents(World& world) {
 }
 
 void HeadlessPlatform::present(World& world) {
-  if (world.options().flag("script") != "1" || world.options().flag("every-frame") == "1") drawNow(world);
+  if (!renderer_ || (world.options().flag("script") == "1" && world.options().flag("every-frame") != "1")) return;
+  renderer_->prepare(world);
+  holding_ = !renderer_->drawUnlessHeld(Renderer::letterbox(surface_->w, surface_->h));
+  if (!holding_) presented();
 }
 
 void HeadlessPlatform::drawNow(World& world) {
   if (!renderer_) return;
   renderer_->prepare(world);
   renderer_->draw(Renderer::letterbox(surface_->w, surface_->h));
+  holding_ = false;
+  presented();
+}
+
+void HeadlessPlatform::presented() {
   SDL_RenderPresent(sdlRenderer_);
   if (++framesDrawn_ == 1) Log::info("headless: first frame drawn");
 }

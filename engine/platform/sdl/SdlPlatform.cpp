@@ -333,9 +333,12 @@ void SdlPlatform::present(World& world) {
   active_ = changed || world.tweens().activeCount() > 0 || world.sceneLoadPending() || textInputOn_ ||
             (events && events->primaryHeld());
   if (!changed && !mustDraw_) return;  // the frame on screen is still right
+  // Held for the pictures of a view opening: nothing is presented, the window showing the last
+  // frame, and the next frame tries again while the world goes on.
+  holding_ = !renderer_->drawUnlessHeld(viewport_);
+  mustDraw_ = holding_;
+  if (holding_) return;
   lastSignature_ = signature;
-  mustDraw_ = false;
-  renderer_->draw(viewport_);
   SDL_RenderPresent(sdlRenderer_);
 }
 

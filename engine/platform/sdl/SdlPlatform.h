@@ -33,6 +33,7 @@ class SdlPlatform : public Platform {
   void detach(World& world) override;
   bool pumpEvents(World& world) override;
   void present(World& world) override;
+  bool holding() const override { return holding_; }
   float frameDelta() override;
 
   bool screenshot(World& world, const std::string& file);
@@ -54,6 +55,7 @@ class SdlPlatform : public Platform {
   float windowScale_ = 1;  // output pixels per window coordinate (high-DPI screens)
   uint64_t lastSignature_ = 0;
   bool mustDraw_ = true;
+  bool holding_ = false;
   bool active_ = true;
   bool textInputOn_ = false;
   bool mouseDown_ = false;
