@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -151,9 +152,9 @@ void Renderer::draw(SDL_Rect viewport, bool whole) {
 bool Renderer::drawUnlessHeld(SDL_Rect viewport) {
   aim(viewport);
   if (fetchPictures()) {
-    uint64_t now = SDL_GetTicks64();
+    auto now = std::chrono::steady_clock::now();
     if (!heldSince_) heldSince_ = now;
-    if (now - *heldSince_ < kHoldLimitMs) return false;
+    if (now - *heldSince_ < std::chrono::milliseconds(kHoldLimitMs)) return false;
   }
   heldSince_.reset();
   drawFetched(false);

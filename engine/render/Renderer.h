@@ -9,6 +9,7 @@
 // (or every texture), the platform says so (outputLost) and the next frame is drawn whole.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -115,7 +116,7 @@ class Renderer {
   bool measuring_ = false;  // drawing computes itemBounds_ only
   bool keepsOutput_ = false;  // the output holds the last frame (a software renderer's surface)
   SDL_Texture* frameTexture_ = nullptr;  // where frames are kept otherwise
-  std::optional<uint64_t> heldSince_;  // SDL ticks of the first frame of a hold
+  std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame of a hold
 };
 
 }  // namespace ed
