@@ -419,18 +419,59 @@ def s1_guizi2_bg():
     return b
 
 
+# The dial's finger holes, clockwise from the top in degrees, as a rotary dial has them: 1 at
+# the upper right, on round anticlockwise to 0 at the lower right, the finger stop in the gap.
+DIAL_RADIUS = 176
+DIAL_ANGLES = {str(d): 60 - 30 * k for k, d in enumerate("1234567890")}
+DIAL_STOP = 112
+
+
+def dial_hole(digit):
+    """Where DIGIT's finger hole lies on the dial, from its centre (y up)."""
+    a = math.radians(DIAL_ANGLES[digit])
+    return round(DIAL_RADIUS * math.sin(a), 1) + 0.0, round(DIAL_RADIUS * math.cos(a), 1) + 0.0  # no "-0"
+
+
 def dial_overlay_art():
-    """The telephone's dial, seen from above, as the keypad's face."""
-    b = "<defs>%s</defs>" % lin("bk", [(0, "#2a2a2e"), (1, "#0c0c0e")])
-    b += '<rect width="420" height="560" rx="40" fill="url(#bk)" stroke="#000" stroke-width="4"/>'
-    b += '<rect x="20" y="20" width="380" height="520" rx="30" fill="none" stroke="#5a5a60" stroke-width="3"/>'
-    b += phone_icon(40, 462, 74, "#c09244")
-    return b
+    """The telephone's dial come up close: the black finger wheel over the cream number ring,
+    a brass finger stop and the exchange card in the middle. The holes are the keys on top."""
+    b = "<defs>%s%s</defs>" % (lin("bk", [(0, "#3a3a3e"), (0.5, "#1c1c20"), (1, "#0c0c0e")]),
+                               rad("cardFace", [(0, "#fbf6e8"), (1, "#e0d4b4")]))
+    c = 260
+    b += '<circle cx="%d" cy="%d" r="256" fill="#0c0c0e"/>' % (c, c)
+    b += '<circle cx="%d" cy="%d" r="246" fill="#e9e0c8" stroke="#6a604a" stroke-width="3"/>' % (c, c)
+    b += '<circle cx="%d" cy="%d" r="226" fill="url(#bk)" stroke="#000" stroke-width="3"/>' % (c, c)
+    b += '<circle cx="%d" cy="%d" r="222" fill="none" stroke="#6a6a72" stroke-width="2" opacity="0.6"/>' % (c, c)
+    b += '<circle cx="%d" cy="%d" r="96" fill="url(#cardFace)" stroke="#c09244" stroke-width="8"/>' % (c, c)
+    b += phone_icon(c - 40, c - 34, 80, "#1f3a7a")
+    a = math.radians(DIAL_STOP)
+    x, y = c + 236 * math.sin(a), c - 236 * math.cos(a)
+    x2, y2 = c + 150 * math.sin(a), c - 150 * math.cos(a)
+    b += '<path d="M%.1f %.1f L%.1f %.1f" stroke="#7a5a22" stroke-width="22" stroke-linecap="round"/>' % (x, y, x2, y2)
+    b += '<path d="M%.1f %.1f L%.1f %.1f" stroke="url(#brass)" stroke-width="14" stroke-linecap="round"/>' % (x, y, x2, y2)
+    return study_defs() + b
 
 
 def dial_key_art():
-    b = "<defs>%s</defs>" % rad("k", [(0, "#fbf6e8"), (1, "#cfc4a6")])
-    return b + '<circle cx="55" cy="50" r="44" fill="url(#k)" stroke="#7a6e52" stroke-width="4"/>'
+    """One finger hole: the cream number ring seen through the black wheel."""
+    b = "<defs>%s</defs>" % rad("k", [(0, "#fbf6e8"), (0.8, "#e9e0c8"), (1, "#b8ab88")])
+    return b + '<circle cx="40" cy="40" r="37" fill="url(#k)" stroke="#000" stroke-width="4"/>'
+
+
+def dial_template():
+    """Lays the keys of the telephone's close-up over the finger holes of its dial."""
+    path = os.path.join(HERE, "scene", "s1_guizi2.json")
+    with open(path) as f:
+        text = f.read()
+    keys = ", ".join('{"name": "%s", "rect": {"pos": [%g, %g], "size": [80, 80]}, '
+                     '"components": [{"type": "Image", "sprite": "game6/s1_guizi2_key"}], '
+                     '"children": [{"name": "label", "rect": {"pos": [0, 2], "size": [80, 80]}}]}'
+                     % ((d,) + dial_hole(d)) for d in "1234567890")
+    line = '        { "name": "keys", "children": [%s] }' % keys
+    start = text.index('        { "name": "keys", "children": [')
+    end = text.index("\n", start)
+    with open(path, "w") as f:
+        f.write(text[:start] + line + text[end:])
 
 
 def phone_drawer_open():
@@ -651,11 +692,15 @@ def hints():
          + '<g transform="translate(70 230) scale(0.5)">' + screen_deed() + '</g>',
          "Hint 6 of level 6: type 3816 on the computer; the deed opens on the screen.")
     pad = '<rect x="150" y="236" width="140" height="190" rx="12" fill="url(#brass)" stroke="#5a4018" stroke-width="3"/>'
+    # laid out as the door's keys: 7 8 9, 4 5 6, 1 2 3, then 0 and the red clear key
     for r in range(4):
         for c in range(3):
+            if (r, c) == (3, 1):
+                continue
             lit = (r, c) in ((2, 0), (0, 2), (1, 1), (0, 1))  # the keys 1, 9, 5 and 8
+            fill = "#ffd45c" if lit else "#c8643e" if (r, c) == (3, 2) else "#d8c8b0"
             pad += '<rect x="%d" y="%d" width="34" height="34" rx="6" fill="%s" stroke="#3a2a14" stroke-width="2"/>' % (
-                162 + c * 42, 248 + r * 42, "#ffd45c" if lit else "#d8c8b0")
+                162 + c * 42, 248 + r * 42, fill)
     hint(7, door_icon(60, 80, 140, "#e8dfc6") + digits("1958", 214, 124, 52, "#ffd45c", width=8) + pad,
          "Hint 7 of level 6: the deed's door number, 1958, goes into the keypad of the door.")
     hint(8, '<g transform="translate(150 60) scale(0.9)">' + door(0, 0, 150, 300, open_=True) + '</g>',
@@ -670,8 +715,9 @@ def main():
     write("game6/s1_guizi1_login", 600, 380, screen_login(), note="The log-in screen.")
     write("game6/s1_guizi1_deed", 600, 380, screen_deed(), note="The deed on screen: the house, its seal, a door and 1958.")
     write("game6/s1_guizi2_bg", 1280, 720, s1_guizi2_bg(), note="The telephone and the answering machine seen close.")
-    write("game6/s1_guizi2_dial", 420, 560, dial_overlay_art(), note="The dial of the telephone as a keypad.")
-    write("game6/s1_guizi2_key", 110, 100, dial_key_art(), note="One finger hole of the dial.")
+    write("game6/s1_guizi2_dial", 520, 520, dial_overlay_art(), note="The dial of the telephone come up close.")
+    write("game6/s1_guizi2_key", 80, 80, dial_key_art(), note="One finger hole of the dial.")
+    dial_template()
     write("game6/s1_guizi2_drawer", 360, 70, phone_drawer_open(), note="The little drawer of the telephone's base, pulled out.")
     write("game6/s1_guizi3_bg", 1280, 720, s1_guizi3_bg(), note="The waste-paper basket from above.")
     write("game6/s2_guizi1_bg", 1280, 720, s2_guizi1_bg(), note="The filing cabinet seen close.")
