@@ -113,8 +113,12 @@ void SimulatedStore::complete(const Product& product) {
 }
 
 void SimulatedStore::restoreTransactions(std::function<void(bool ok)> done) {
-  if (initialized_) replayOwnedAndPending();
-  if (done) done(initialized_);
+  bool ok = initialized_ && !settings_.failRestore;
+  if (ok)
+    replayOwnedAndPending();
+  else
+    Log::info(std::string("store: restoring transactions failed: ") + (initialized_ ? "failRestore is set" : "not initialised"));
+  if (done) done(ok);
 }
 
 // ---- the file

@@ -12,6 +12,7 @@ StoreSimulationSettings StoreSimulationSettings::fromJson(const Json& json) {
   if (!json.isObject()) return s;
   if (const Json* v = json.get("initDelaySeconds"); v && v->isNumber()) s.initDelaySeconds = std::max(0.0, v->asNumber());
   if (const Json* v = json.get("failInitialization"); v && v->isBool()) s.failInitialization = v->asBool();
+  if (const Json* v = json.get("failRestore"); v && v->isBool()) s.failRestore = v->asBool();
   if (const Json* products = json.get("products"); products && products->isObject()) {
     for (auto& [id, entry] : products->members()) {
       const Json* title = entry.get("title");

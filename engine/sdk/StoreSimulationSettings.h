@@ -1,7 +1,7 @@
 #pragma once
 // The simulated store's catalogue and behaviour, from "settings/storeCatalogue": titles and
 // prices per product id, how long initialisation takes, and whether it fails (to see the
-// "Store not ready" paths).
+// "Store not ready" paths) and whether restoring purchases fails.
 #include <map>
 #include <string>
 
@@ -18,6 +18,7 @@ struct StoreSimulationSettings {
   };
   double initDelaySeconds = 1.0;
   bool failInitialization = false;
+  bool failRestore = false;
   std::map<std::string, Entry> catalogue;
 
   static StoreSimulationSettings fromJson(const Json& json);

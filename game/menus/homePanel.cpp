@@ -59,7 +59,7 @@ void homePanel::start() {
   startRoutine(UploadConfig());
   PurchaseManager::GetInstance();  // its creation starts the store's initialisation
   if (GameManager::storeInitOk) storeIsInitOk();
-  PanelKit::setText(text1.get(), restoreLabel());
+  PanelKit::setText(text1.get(), PurchaseManager::restoreLabel());
   startRoutine(playMainMusic());
   upDataGold();
   // Its own row: text 17 is the no-network notice's "leave the game" button.
@@ -82,12 +82,6 @@ void homePanel::bindButtons() {
                                           &voice_btn, &shop_Btn, &jieshao_btn, &addGold_btn, &about_btn,
                                           &weiboBtn, &facebookBtn})
     PanelKit::bindByName(this, button->get(), "Click");
-}
-
-std::string homePanel::restoreLabel() const {
-  if (PanelKit::isChinese()) return "恢复购买";
-  if (PanelKit::language() == ed::SystemLanguage::Japanese) return "復元購入";
-  return "Restore purchase";
 }
 
 void homePanel::onDestroy() {

@@ -55,6 +55,5 @@ class homePanel : public ed::Component {
   void findNodes();
   void bindButtons();
   void openPanel(const std::string& path);
-  std::string restoreLabel() const;
   int moreGamesCall_ = 0;  // our handler at the more-games manager, removed when we go
 };

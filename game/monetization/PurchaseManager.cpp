@@ -10,6 +10,7 @@
 #include "engine/sdk/SdkServices.h"
 #include "game/core/GameConnections.h"
 #include "game/core/GameManager.h"
+#include "game/content/CountryKey.h"
 
 using ed::Log;
 using ed::sdk::ProductType;
@@ -76,6 +77,13 @@ std::string PurchaseManager::hintProductFor(int set) {
   return {};
 }
 
+std::string PurchaseManager::restoreLabel() {
+  ed::SystemLanguage language = CountryKey::systemLanguage();
+  if (CountryKey::isChinese(language)) return "恢复购买";
+  if (language == ed::SystemLanguage::Japanese) return "復元購入";
+  return "Restore purchase";
+}
+
 PurchaseManager* PurchaseManager::GetInstance() {
   if (PurchaseManager* live = Instance.get()) return live;
   ed::World& world = ed::World::current();
@@ -119,8 +127,15 @@ void PurchaseManager::Restore() {
     callGameManager("closeWaiting");
     return;
   }
-  // The store delivers every owned product again; the waiting overlay closes when it is done.
-  extensions->restoreTransactions([](bool) { callGameManager("closeWaiting"); });
+  // The store delivers every owned product again; the waiting overlay closes when it is done. A
+  // restore the store could not do says so: the overlay closing alone read as a restore done.
+  extensions->restoreTransactions([](bool ok) {
+    if (!ok) {
+      Log::warning("PurchaseManager: restoring purchases failed, the store could not restore them");
+      GameManager::GetInstance()->showMessage("Failed", restoreLabel());
+    }
+    callGameManager("closeWaiting");
+  });
 }
 
 // ---------------------------------------------------------------- the service's calls

@@ -42,6 +42,10 @@ class PurchaseManager : public ed::Component {
   // product grants that set (sets 1 and 5).
   static std::string hintProductFor(int set);
 
+  // Restoring purchases in the player's language: the home screen's restore button, and the
+  // message of a restore the store could not do.
+  static std::string restoreLabel();
+
   std::string GetPrice(const std::string& productName);
   void Buyproduct(const std::string& productName);
   void Restore();

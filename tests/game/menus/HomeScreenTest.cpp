@@ -1,8 +1,11 @@
 // The home screen: what a fresh install shows and writes, the start button before and after the
-// whole game was finished, starting over, the level select reached from the home screen, and the
-// buttons that appear when the store is ready.
+// whole game was finished, starting over, the level select reached from the home screen, the
+// buttons that appear when the store is ready, and what the restore button answers.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "engine/sdk/SimulatedStore.h"
 #include "game/core/GameManager.h"
 #include "game/menus/LevelPanel.h"
 #include "game/menus/homePanel.h"
@@ -128,6 +131,34 @@ TEST_F(HomeScreen, TheRestoreLabelFollowsTheLanguage) {
     world.language(language);
     ed::Node* h = world.open("home/homePanel");
     EXPECT_EQ(world.label(h, "root/reBuy_btn/Text"), text);
+  }
+}
+
+// A restore the store could not do is logged and told in the player's language before the
+// waiting overlay closes; one it did closes the overlay and shows nothing.
+TEST_F(HomeScreen, ARestoreThatFailsSaysSoAndOneThatWorksSaysNothing) {
+  for (auto [language, fails, text] : {std::tuple{ed::SystemLanguage::ChineseSimplified, true, "恢复购买"},
+                                       {ed::SystemLanguage::Japanese, true, "復元購入"},
+                                       {ed::SystemLanguage::English, true, "Restore purchase"},
+                                       {ed::SystemLanguage::English, false, ""}}) {
+    MenuWorld world;
+    world.language(language);
+    ed::sdk::StoreSimulationSettings store;
+    store.initDelaySeconds = 0.1;
+    store.failRestore = fails;
+    ed::sdk::SimulatedStore::attach(world.world, std::make_shared<ed::sdk::SimulatedStore>(store, "", nullptr));
+    ed::Node* h = world.open("home/homePanel");
+    world.run(0.5);
+    ASSERT_TRUE(world.tap(h, "root/reBuy_btn")) << text;
+    world.run(0.1);
+    EXPECT_FALSE(GameManager::waitingPanel) << text;
+    EXPECT_EQ(world.childrenNamed(world.sceneCanvas(), "waiting"), 0) << text;
+    EXPECT_EQ(world.log.contains("PurchaseManager: restoring purchases failed"), fails) << text;
+    ASSERT_EQ(world.childrenNamed(world.uiRoot(), "messageBox"), fails ? 1 : 0) << text;
+    if (!fails) continue;
+    ed::Node* box = world.uiRoot()->find("messageBox");
+    EXPECT_EQ(world.label(box, "root/message1"), "Failed");
+    EXPECT_EQ(world.label(box, "root/message"), text);
   }
 }
 
