@@ -21,16 +21,18 @@ class gameSceneManager : public ed::Component {
   static inline ed::Ref<gameSceneManager> instance;
   static inline bool canShowTiptip = true;  // a hint reminder may be scheduled
   static inline const std::string kFirstInGameSceneKey = "GameSceneManager_IsFirstInGameScene";
-  // What can open over any view of a level without a view leading to it: the conversation, the
-  // door's pop-up, the coin offers, the hint reminder and pages, the in-level buttons' pop-ups;
-  // and the loading screen the level is left through. Their pictures are decoded ahead with the
-  // views a tap away.
+  // What can open over any view of a level without a view leading to it, the ones that come by
+  // themselves first: the conversation (a level's start, a stage's end) and the loading screen a
+  // stage or level is left through, which the player's own pop-ups would otherwise crowd out of
+  // the pictures decoded ahead (from a stage's last view it was left to the frame leaving the
+  // level to decode); then the door's pop-up, the coin offers, the hint reminder and pages, the
+  // in-level buttons' pop-ups. Their pictures are decoded ahead with the views a tap away.
   static inline const std::vector<std::string> kLevelPopups = {
-      "Prefabs/public/talkPanel",     "Prefabs/public/PJPanel",        "Prefabs/public/GetGoldPanel",
-      "Prefabs/public/messageBox",    "Prefabs/public/tipPanel",       "help/helpPanel",
-      "Prefabs/public/voicePanel",    "Prefabs/public/EvaluatePanel",  "Prefabs/public/RemoveADPanel",
-      "Prefabs/public/ADPanel",       "Prefabs/public/storePanel",     "Prefabs/public/WhellSurfPanel",
-      "scenes/loading"};
+      "Prefabs/public/talkPanel",     "scenes/loading",                "Prefabs/public/PJPanel",
+      "Prefabs/public/GetGoldPanel",  "Prefabs/public/messageBox",     "Prefabs/public/tipPanel",
+      "help/helpPanel",               "Prefabs/public/voicePanel",     "Prefabs/public/EvaluatePanel",
+      "Prefabs/public/RemoveADPanel", "Prefabs/public/ADPanel",        "Prefabs/public/storePanel",
+      "Prefabs/public/WhellSurfPanel"};
 
   std::vector<std::string> itemList;  // the items in the bar while this scene lives
   ed::Ref<ed::Node> seleOBJ;          // the selected slot; its name is the item's
