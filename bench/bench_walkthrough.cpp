@@ -3,17 +3,17 @@
 // writes each frame's wall and main-thread processor time, its phases, the scene it ran in and
 // what it logged (app/FrameTimesFile.h).
 // Reported per level over the repetitions: the median frame, the 99th percentile, the worst
-// frame in a level (a level's frames run from the one after its first, which builds it, to the
-// one that leaves it) with its processor time, how many in-level frames were over 16.7 ms and how
-// many of those worked that long (their processor time over the line too; the others lost the
-// processor to other work on the machine, or waited for a worker's picture: WAITS tells), and the
-// program's peak resident memory, and, so that frames held for a view's pictures (the window
-// keeps the last frame while the workers decode them) hide nothing, how many in-level frames were
-// held and the longest time from a tap to its view being shown: from the start of the frame whose
-// input it was to the end of the frame that showed it, the frames held in between included (a
-// frame not held shows its own input). Each frame over the line is also written to standard error:
-// level, run, frame, times, the phase that took longest and what ran in it (its log lines), so a
-// reader can find its cause.
+// frame in a level (a level's frames run from the one after the first that shows it, the one that
+// builds it or the last of the frames held after that one, to the one that leaves it) with its
+// processor time, how many in-level frames were over 16.7 ms and how many of those worked that
+// long (their processor time over the line too; the others lost the processor to other work on
+// the machine, or waited for a worker's picture: WAITS tells), and the program's peak resident
+// memory, and, so that frames held for a view's pictures (the window keeps the last frame while
+// the workers decode them) hide nothing, how many in-level frames were held and the longest time
+// from a tap to its view being shown: from the start of the frame whose input it was to the end of
+// the frame that showed it, the frames held in between included (a frame not held shows its own
+// input). Each frame over the line is also written to standard error: level, run, frame, times,
+// the phase that took longest and what ran in it (its log lines), so a reader can find its cause.
 // WAITED counts the in-level frames whose drawing slept a millisecond or more on the decoding
 // workers (a picture one of them had begun), over the line or not.
 // --paced plays each walkthrough with `eightdoors --paced`: its frames 1/60 s apart on the wall
@@ -137,7 +137,7 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
       const Frame& f = frames[i];
       all.push_back(f.wallMs);
       bool inLevel = f.scene == "gameScene" && previous == "gameScene";
-      previous = f.scene;
+      if (!f.held) previous = f.scene;  // a level's first frame is the first that shows it
       if (!inLevel) continue;
       held += f.held;
       toShown += f.wallMs;

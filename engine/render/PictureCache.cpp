@@ -118,8 +118,12 @@ PictureCache::Picture* PictureCache::get(const Source& source, Vec2 drawPixels) 
     return &it->second;
   }
   if (refused_.count(w->key)) return nullptr;
-  Picture* p = load(*w, source);
-  if (!p) refused_[w->key] = true;
+  return made(*w, source);
+}
+
+PictureCache::Picture* PictureCache::made(const Wanted& w, const Source& source) {
+  Picture* p = load(w, source);
+  if (!p) refused_[w.key] = true;
   return p;
 }
 
@@ -134,7 +138,12 @@ bool PictureCache::fetch(const Source& source, Vec2 drawPixels) {
   if (w->file.empty() || refused_.count(w->key)) return false;
   decoder_.want(w->key, w->file, source.sprite, PictureDecoder::Urgency::Now);
   fetched_.insert(w->key);
-  return decoder_.hasWorkers() && decoder_.pending(w->key);
+  if (!decoder_.hasWorkers()) return false;
+  if (decoder_.pending(w->key)) return true;
+  // Decoded: its texture is made now, in a frame that may be held for the others, so that the
+  // frame drawn at last does not make them all at once.
+  made(*w, source);
+  return false;
 }
 
 PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source) {

@@ -93,6 +93,7 @@ class PictureCache : public PicturesAhead {
   // rendering at hand may be drawn for a while at a size the other one is for.
   std::optional<Wanted> wanted(const Source& source, Vec2 drawPixels, bool standIn = true);
   Picture* load(const Wanted& wanted, const Source& source);
+  Picture* made(const Wanted& wanted, const Source& source);  // load()ed, or refused from now on
   void release(Picture& p);
   void decodeMoreAhead();
   void dropUnneededFetches();

@@ -1,8 +1,7 @@
 // A frame that needs a picture the workers have not decoded yet keeps the last frame on screen
-// until they have, then is drawn whole with what changed meanwhile; the hold ends at its limit,
-// the drawing thread then decoding what no worker began; a screenshot never waits; quitting
-// during a hold is clean. The workers are kept busy by pictures whose files are pipes nobody
-// writes to yet: a disk that does not answer.
+// until they have, then is drawn whole with what changed meanwhile; the hold ends at its limit; a
+// screenshot draws every picture; quitting during a hold is clean. The picture's file is a pipe
+// nobody writes to until the test says: a disk that does not answer.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/log/Log.h"
@@ -28,55 +28,45 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Pictures named ahead whose files block the worker that reads them until released, more of them
-// than there are workers. Their sizes are read while they are still files; the pipes that replace
-// them then answer with nothing, so they end up refused.
-class StuckPictures {
+// A picture on a disk that does not answer: whoever reads its file (a worker, or the drawing
+// thread) waits until release(), then reads the picture. Its path is found and measured while it is
+// a file; then the file is a pipe, and on release the picture is put back in its place and the
+// reader waiting on the pipe is sent its bytes.
+class SlowPicture {
  public:
-  explicit StuckPictures(const TempAssets& assets) {
-    for (int i = 0; i < kCount; ++i) {
-      uses_.push_back({"pics/stuck" + std::to_string(i), {}});
-      pipes_.push_back(assets.path() + "/" + uses_.back().sprite + ".png");
-      assets.write(uses_.back().sprite + ".png", solidPng(8, 8, 0xFF000000));
-    }
-    for (size_t i = 0; i < pipes_.size(); ++i) {
-      Resources::pictureSize(uses_[i].sprite);  // found and measured now, as before any decoding
-      std::filesystem::remove(pipes_[i]);
-      EXPECT_EQ(mkfifo(pipes_[i].c_str(), 0600), 0) << std::strerror(errno);
-    }
+  SlowPicture(const TempAssets& assets, const std::string& sprite, std::string bytes)
+      : file_(assets.path() + "/" + sprite + ".png"), pipe_(file_ + ".pipe"), bytes_(std::move(bytes)) {
+    assets.write(sprite + ".png", bytes_);
+    Resources::pictureSize(sprite);  // found and measured now, as before any decoding
+    std::filesystem::remove(file_);
+    EXPECT_EQ(mkfifo(pipe_.c_str(), 0600), 0) << std::strerror(errno);
+    EXPECT_EQ(link(pipe_.c_str(), file_.c_str()), 0) << std::strerror(errno);
   }
-  // Waits until every pipe was answered (the workers go on to the ones still queued).
-  ~StuckPictures() {
+  // The picture must have been read (or nothing be left to read it) by now.
+  ~SlowPicture() {
+    stopped_ = true;
     if (releasing_.joinable()) releasing_.join();
   }
-  // Named ahead, they take every worker: a moment for the workers to begin them.
-  void occupy(PictureCache& pictures) {
-    pictures.decodeAhead(uses_);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  // Answers each reader as it comes to its pipe, until every one was answered or
-  // stopAnswering() says.
-  void release() {
-    releasing_ = std::thread([this] {
-      std::vector<bool> answered(pipes_.size());
-      auto giveUp = Clock::now() + std::chrono::seconds(10);
-      for (size_t left = pipes_.size(); left > 0 && !stopped_ && Clock::now() < giveUp;) {
-        for (size_t i = 0; i < pipes_.size(); ++i) {
-          if (answered[i]) continue;
-          int fd = open(pipes_[i].c_str(), O_WRONLY | O_NONBLOCK);  // fails while nobody reads it
-          if (fd >= 0) close(fd), answered[i] = true, --left;
+  void release(std::chrono::milliseconds after = {}) {
+    releasing_ = std::thread([this, after] {
+      std::this_thread::sleep_for(after);
+      std::string fresh = file_ + ".fresh";
+      std::ofstream(fresh, std::ios::binary) << bytes_;
+      std::filesystem::rename(fresh, file_);  // a reader from now on reads the file
+      while (!stopped_) {
+        int fd = open(pipe_.c_str(), O_WRONLY | O_NONBLOCK);  // fails while nobody waits on it
+        if (fd >= 0) {
+          EXPECT_EQ(write(fd, bytes_.data(), bytes_.size()), ssize_t(bytes_.size()));
+          close(fd);
+          return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
     });
   }
-  // Once nothing reads any more (the workers are gone), the pipes left are not waited for.
-  void stopAnswering() { stopped_ = true; }
 
  private:
-  static constexpr int kCount = 4;  // more than the most workers a machine gets
-  std::vector<PictureUse> uses_;
-  std::vector<std::string> pipes_;
+  std::string file_, pipe_, bytes_;
   std::atomic<bool> stopped_ = false;
   std::thread releasing_;
 };
@@ -87,7 +77,6 @@ class HeldFramesTest : public DrawnPresentationFixture {
     box("ground", {0, 0}, {1280, 720})->getComponent<Image>()->color = {0, 0, 1, 1};
     lamp_ = box("lamp", {300, 0}, {40, 40})->getComponent<Image>();
     lamp_->color = {0, 1, 0, 1};
-    assets_.write("pics/red.png", solidPng(40, 40, 0xFFFF0000));
   }
   uint32_t at(Vec2 p) const {
     SDL_Surface* s = platform_.surface();
@@ -96,12 +85,11 @@ class HeldFramesTest : public DrawnPresentationFixture {
   }
   PictureCache& pictures() { return platform_.renderer()->pictures(); }
   void showRed() { box("red", {-200, 0}, {40, 40})->getComponent<Image>()->setSprite("pics/red"); }
-  // Presents frames until one is drawn; the milliseconds it took.
-  double presentUntilDrawn() {
+  // Presents frames until one is drawn (5 s at most).
+  void presentUntilDrawn() {
     auto start = Clock::now();
     do platform_.present(world_);
     while (platform_.holding() && Clock::now() - start < std::chrono::seconds(5));
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
   bool sameAsAWholeRedraw() {
     SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -123,21 +111,20 @@ class HeldFramesTest : public DrawnPresentationFixture {
   }
 
   TempAssets assets_;
+  SlowPicture red_{assets_, "pics/red", solidPng(40, 40, 0xFFFF0000)};
   Image* lamp_ = nullptr;
 };
 
 TEST_F(HeldFramesTest, AFrameNeedingAPictureTheWorkersAreDecodingIsHeldThenDrawnWholeWithWhatChangedMeanwhile) {
   platform_.present(world_);
   ASSERT_FALSE(platform_.holding());
-  StuckPictures stuck(assets_);
-  stuck.occupy(pictures());
   showRed();
   lamp_->color = {1, 1, 0, 1};
   platform_.present(world_);
   EXPECT_TRUE(platform_.holding());
   EXPECT_EQ(at({-200, 0}), 0x0000FFu) << "the last frame is kept";
   EXPECT_EQ(at({300, 0}), 0x00FF00u);
-  stuck.release();
+  red_.release();
   presentUntilDrawn();
   EXPECT_FALSE(platform_.holding());
   EXPECT_EQ(at({-200, 0}), 0xFF0000u);
@@ -146,52 +133,54 @@ TEST_F(HeldFramesTest, AFrameNeedingAPictureTheWorkersAreDecodingIsHeldThenDrawn
   EXPECT_EQ(pictures().bytesInUse(), 40u * 40 * 4) << "the picture once, nothing decoded twice or left over";
 }
 
-TEST_F(HeldFramesTest, AHoldEndsAtItsLimitAndTheDrawingThreadDecodesWhatNoWorkerBegan) {
-  StuckPictures stuck(assets_);
-  stuck.occupy(pictures());
+// The picture comes long after the limit: the hold ends at the limit, and the frame drawn then
+// waits for the picture (as a frame without workers would) rather than be drawn without it.
+TEST_F(HeldFramesTest, AHoldEndsAtItsLimit) {
   showRed();
-  double ms = presentUntilDrawn();
-  EXPECT_FALSE(platform_.holding()) << "the workers never came to it";
-  EXPECT_GE(ms, double(Renderer::kHoldLimitMs));
-  EXPECT_LT(ms, 2000.0);
+  constexpr auto kSlowDisk = std::chrono::milliseconds(600);
+  auto start = Clock::now();
+  red_.release(kSlowDisk);
+  auto since = [&] { return Clock::now() - start; };
+  Clock::duration drawnFrom{};
+  do {
+    drawnFrom = since();
+    platform_.present(world_);
+  } while (platform_.holding() && since() < std::chrono::seconds(5));
+  EXPECT_FALSE(platform_.holding());
+  EXPECT_GE(drawnFrom, std::chrono::milliseconds(Renderer::kHoldLimitMs)) << "held until the limit";
+  EXPECT_LT(drawnFrom, kSlowDisk - std::chrono::milliseconds(100)) << "and no longer";
   EXPECT_EQ(at({-200, 0}), 0xFF0000u);
-  stuck.release();
 }
 
-TEST_F(HeldFramesTest, AScreenshotDrawsEveryPictureAtOnce) {
-  StuckPictures stuck(assets_);
-  stuck.occupy(pictures());
+TEST_F(HeldFramesTest, AScreenshotDrawsEveryPicture) {
   showRed();
   platform_.present(world_);
   ASSERT_TRUE(platform_.holding());
+  red_.release();
   platform_.drawNow(world_);
   EXPECT_FALSE(platform_.holding());
   EXPECT_EQ(at({-200, 0}), 0xFF0000u);
-  stuck.release();
 }
 
 TEST(HeldFrames, QuittingDuringAHoldIsClean) {
+  WorldOptions options;
+  options.flags["headless"] = "1";
+  auto world = std::make_unique<World>(options);
+  auto platform = std::make_unique<HeadlessPlatform>();
+  platform->attach(*world);
   TempAssets assets;
-  assets.write("pics/red.png", solidPng(40, 40, 0xFFFF0000));
-  StuckPictures stuck(assets);
-  {
-    WorldOptions options;
-    options.flags["headless"] = "1";
-    World world(options);
-    HeadlessPlatform platform;
-    platform.attach(world);
-    Node* canvas = world.createNode("Canvas");
-    canvas->addComponent<Canvas>();
-    Node* red = world.createNode("red", canvas);
-    red->rect.size = {40, 40};
-    red->addComponent<Image>()->setSprite("pics/red");
-    stuck.occupy(platform.renderer()->pictures());
-    platform.present(world);
-    EXPECT_TRUE(platform.holding());
-    stuck.release();  // the workers end what they began; what is queued is let go
-    platform.detach(world);
-  }
-  stuck.stopAnswering();
+  SlowPicture red(assets, "pics/red", solidPng(40, 40, 0xFFFF0000));
+  Node* canvas = world->createNode("Canvas");
+  canvas->addComponent<Canvas>();
+  Node* picture = world->createNode("red", canvas);
+  picture->rect.size = {40, 40};
+  picture->addComponent<Image>()->setSprite("pics/red");
+  platform->present(*world);
+  EXPECT_TRUE(platform->holding());
+  red.release();
+  platform->detach(*world);
+  platform.reset();  // a worker ends what it began, what is queued is let go
+  world.reset();
 }
 
 }  // namespace
