@@ -769,9 +769,20 @@ def s2_cupboard_doors(p):
     wood = p.lin([(0, "#7a8a6a"), (1, "#46523a")], 0, 0, 1, 0)
     out = [rect(0, 0, 808, 660, wood, stroke="#1a2014", sw=4), line(404, 0, 404, 660, "#1a2014", 6)]
     for x in (30, 434):
-        out += [rect(x, 30, 344, 270, "#000", op=0.12, rx=6), rect(x, 340, 344, 290, "#000", op=0.12, rx=6),
-                line(x + 6, 34, x + 338, 34, "#b8c8a8", 2, 0.4)]
+        for y, h in ((30, 270), (340, 290)):
+            # raised panels: lit along the top and the window side, in shadow along the others
+            out += [rect(x, y, 344, h, "#000", op=0.12, rx=6),
+                    line(x + 6, y + 4, x + 338, y + 4, "#c8d8b8", 3, 0.45), line(x + 4, y + 6, x + 4, y + h - 6, "#c8d8b8", 3, 0.35),
+                    line(x + 6, y + h - 3, x + 338, y + h - 3, "#10160c", 3, 0.5), line(x + 341, y + 6, x + 341, y + h - 6, "#10160c", 3, 0.45)]
+    # the hinges on the outer edges, and a small knob on each door by the hasp
+    for hx in (0, 792):
+        for hy in (70, 560):
+            out += [rect(hx, hy, 16, 50, "#3a3a40", rx=2), circ(hx + 8, hy + 12, 3, "#8a8a94"), circ(hx + 8, hy + 38, 3, "#8a8a94")]
+    for kx in (372, 436):
+        out += [shadow(kx + 2, 392, 12, 5, 0.35), circ(kx, 384, 10, "#b08a4a", stroke="#4a3a18", sw=2), circ(kx - 3, 381, 3, "#f0d8a0", op=0.7)]
     out += [rect(354, 290, 100, 24, "#6a6a74"), rect(354, 290, 100, 6, "#aaaab4")]
+    # the cold light of the window from the upper left
+    out += [rect(0, 0, 808, 660, p.lin([(0, "#dfeeff", 0.12), (0.6, "#dfeeff", 0), (1, "#000", 0.25)], 0, 0, 1, 1, box=(0, 0, 808, 660)))]
     return out
 
 
