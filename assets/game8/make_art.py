@@ -741,10 +741,13 @@ def events():
     b += '<path d="M30 24 Q260 4 496 30 V560 Q260 540 30 556 Z" fill="#f2e8d0"/>'
     b += '<path d="M504 30 Q740 4 970 24 V556 Q740 540 504 560 Z" fill="#f4ecd8"/>'
     b += '<path d="M496 30 V560 M504 30 V560" stroke="#c8b890" stroke-width="3"/>'
-    for y in range(70, 540, 36):
-        b += f'<path d="M60 {y} H470 M530 {y} H940" stroke="#c8c0a8" stroke-opacity="0.5" stroke-width="1.5"/>'
-    # the tune: a stave of four lines, a clef-like curl, four notes on lines 3, 1, 4, 2 (bottom = 1)
+    # the tune: a stave of four lines, a clef-like curl, four notes on lines 3, 1, 4, 2 (bottom = 1);
+    # the right page's ruling stops above it, so no faint line runs between the stave's lines
     sx, sy = 570, 360
+    for y in range(70, 540, 36):
+        b += f'<path d="M60 {y} H470" stroke="#c8c0a8" stroke-opacity="0.5" stroke-width="1.5"/>'
+        if y < sy - 60:
+            b += f'<path d="M530 {y} H940" stroke="#c8c0a8" stroke-opacity="0.5" stroke-width="1.5"/>'
     for k in range(4):
         b += f'<rect x="{sx}" y="{sy + 120 - k * 40 - 1.5}" width="340" height="3" fill="#3a2a1e"/>'
     b += f'<path d="M{sx + 20} {sy + 140} q-16 -60 10 -100 q20 -26 4 -48 q-16 30 -4 90 q8 40 -18 56" stroke="#3a2a1e" stroke-width="4" fill="none"/>'
