@@ -1,6 +1,7 @@
 #pragma once
 // The loading scene's director: after a second on screen it opens the game scene, or the home
-// scene when GameManager::cur_level asks for home (above Max_level, 0 or below, or 122).
+// scene when GameManager::cur_level asks for home (above Max_level, 0 or below, or 122). On the way
+// to a level it has the pictures of the level's first views decoded meanwhile.
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -22,4 +23,5 @@ class SceneLoadManager : public ed::Component {
 
  private:
   ed::Routine chooseAfterWait();
+  void decodeTheLevelAhead();
 };

@@ -2,6 +2,10 @@
 // the loading label, the settings holder, the log writer and the game-info record.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/resources/PicturesAhead.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogManager.h"
@@ -52,6 +56,29 @@ TEST_F(SceneFlowTest, EnteringALevelGoesThroughLoadingToTheGameScene) {
   EXPECT_EQ(w.world.sceneName(), "gameScene");
   EXPECT_EQ(GameManager::cur_level, 3);
   EXPECT_EQ(GameManager::GetInstance(), gm);  // the manager outlives both scene changes
+}
+
+TEST_F(SceneFlowTest, OnTheWayToALevelThePicturesOfItsFirstViewsAreDecodedAhead) {
+  struct RecordedAhead : ed::PicturesAhead {
+    void decodeAhead(const std::vector<ed::PictureUse>& pictures) override { asked.push_back(pictures); }
+    std::vector<std::vector<ed::PictureUse>> asked;
+  };
+  auto ahead = std::make_shared<RecordedAhead>();
+  w.world.setService<ed::PicturesAhead>(ahead);
+  w.panel("game3/scene/scene1", "scene1",
+          R"(, "components": [{ "type": "Image", "sprite": "game3/scene1_bg" }, { "type": "scenePanel_common", "str1": "near" }])");
+  w.panel("game3/scene/near", "near", R"(, "components": [{ "type": "Image", "sprite": "game3/near_bg" }])");
+  GameManager::cur_level = 3;
+  w.world.loadScene("loading");
+  w.run(0.1);
+  ASSERT_EQ(ahead->asked.size(), 1u);
+  std::vector<ed::PictureUse> firstViews{{"game3/scene1_bg", {}}, {"game3/near_bg", {}}};
+  EXPECT_EQ(ahead->asked[0], firstViews);
+
+  GameManager::cur_level = 0;  // on the way home: nothing of a level
+  w.world.loadScene("loading");
+  w.run(0.1);
+  EXPECT_EQ(ahead->asked.size(), 1u);
 }
 
 TEST_F(SceneFlowTest, TheImmediateChoiceIgnoresLevelZero) {
