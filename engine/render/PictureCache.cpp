@@ -142,7 +142,8 @@ bool PictureCache::fetch(const Source& source, Vec2 drawPixels) {
   if (decoder_.pending(w->key)) return true;
   // Decoded: its texture is made now, in a frame that may be held for the others, so that the
   // frame drawn at last does not make them all at once.
-  made(*w, source);
+  if (texturedBytes_ >= kTextureBytesPerFrame) return true;
+  if (Picture* p = made(*w, source)) texturedBytes_ += p->bytes;
   return false;
 }
 

@@ -61,9 +61,17 @@ class PictureCache : public PicturesAhead {
 
   // The picture, for drawing DRAWPIXELS large on the output; nullptr: draw nothing.
   Picture* get(const Source& source, Vec2 drawPixels);
+  // Before the fetches of a frame (drawn or held).
+  void beginFetches() { texturedBytes_ = 0; }
   // Starts decoding the picture get() will be asked for, on a worker, unless it is at hand; true
-  // while a worker is still to decode it (a frame may wait for that rather than decode it itself).
+  // while a worker is still to decode it, or while its texture is still to be made and this
+  // frame's fetches made their share (kTextureBytesPerFrame): a frame may wait for that rather
+  // than decode it or make every texture at once.
   bool fetch(const Source& source, Vec2 drawPixels);
+  // Making a texture of decoded pixels maps, clears and writes as many bytes again on the drawing
+  // thread: a view whose pictures were all decoded ahead has them made over a few frames (two
+  // full-screen pictures each), not in one.
+  static constexpr size_t kTextureBytesPerFrame = 8u << 20;
   // Pictures named ahead are decoded for drawing at PIXELSPERUNIT output pixels a canvas unit.
   void decodeAhead(const std::vector<PictureUse>& pictures) override;
   void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
@@ -115,6 +123,7 @@ class PictureCache : public PicturesAhead {
   // Fetched for the frames since the last one drawn: kept from the drops of the list ahead, and
   // let go once drawn frames no longer need them.
   std::unordered_set<std::string> fetched_;
+  size_t texturedBytes_ = 0;  // made by this frame's fetches
   float pixelsPerUnit_ = 1;
   PictureDecoder decoder_;
 };

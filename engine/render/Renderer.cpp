@@ -326,9 +326,10 @@ Vec2 Renderer::drawnPixels(const DrawItem& item, const LocalRect& box) const {
 }
 
 // The pictures the frame shows that are not decoded yet are decoded side by side on the workers,
-// not one after another as drawing meets them; true while a worker is still to decode one. What
-// waits off the canvas is not asked for: it is not drawn.
+// not one after another as drawing meets them; true while a worker is still to decode one (or
+// textures are still to be made). What waits off the canvas is not asked for: it is not drawn.
 bool Renderer::fetchPictures() {
+  pictures_.beginFetches();
   bool decoding = false;
   for (const DrawItem& item : items_) {
     const Image* image = enabled<Image>(*item.node);

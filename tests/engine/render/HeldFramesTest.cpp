@@ -152,6 +152,29 @@ TEST_F(HeldFramesTest, AHoldEndsAtItsLimit) {
   EXPECT_EQ(at({-200, 0}), 0xFF0000u);
 }
 
+TEST_F(HeldFramesTest, AViewWhosePicturesWereDecodedAheadHasTheirTexturesMadeOverAFewFrames) {
+  constexpr size_t kRoomBytes = 1280 * 720 * 4;  // a full-screen picture
+  std::vector<PictureUse> rooms;
+  for (uint32_t i = 0; i < 4; ++i) {
+    std::string sprite = "pics/room" + std::to_string(i);
+    assets_.write(sprite + ".png", solidPng(1280, 720, 0xFF000000 | (0x20 * (i + 1))));
+    rooms.push_back({sprite, {}});
+  }
+  pictures().decodeAhead(rooms);
+  auto start = Clock::now();
+  while (pictures().bytesInUse() < rooms.size() * kRoomBytes && Clock::now() - start < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (size_t i = 0; i < rooms.size(); ++i)
+    box("room" + std::to_string(i), {0, 0}, {1280, 720})->getComponent<Image>()->setSprite(rooms[i].sprite);
+  static_assert(2 * kRoomBytes < PictureCache::kTextureBytesPerFrame && 3 * kRoomBytes > PictureCache::kTextureBytesPerFrame);
+  platform_.present(world_);
+  EXPECT_TRUE(platform_.holding()) << "three made, the fourth left for the next frame";
+  platform_.present(world_);
+  EXPECT_FALSE(platform_.holding());
+  EXPECT_EQ(at({0, 0}), 0x000080u) << "the top one";
+  EXPECT_EQ(pictures().bytesInUse(), rooms.size() * kRoomBytes) << "each made once";
+}
+
 TEST_F(HeldFramesTest, AScreenshotDrawsEveryPicture) {
   showRed();
   platform_.present(world_);
