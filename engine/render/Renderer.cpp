@@ -394,7 +394,11 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
 
 TextCache::Text* Renderer::textTexture(const Text& text, const LocalRect& box, bool silhouette) {
   TextParams p;
-  p.text = text.text;
+  // A text typing in is laid out as the whole of it, so its letters never change line.
+  bool typing = !text.text.empty() && text.typingTo.size() > text.text.size() &&
+                text.typingTo.compare(0, text.text.size(), text.text) == 0;
+  p.text = typing ? text.typingTo : text.text;
+  if (typing) p.shownBytes = text.text.size();
   p.fontPixels = std::max(1, int(std::lround(float(text.fontSize) * pixelsPerUnit_)));
   p.pixelsPerUnit = pixelsPerUnit_;
   p.color = text.color;
@@ -407,7 +411,7 @@ TextCache::Text* Renderer::textTexture(const Text& text, const LocalRect& box, b
   p.boxHeight = (box.top - box.bottom) * pixelsPerUnit_;
   p.silhouette = silhouette;
   std::string key = p.text;
-  key += '\x1f';
+  key += '\x1f' + std::to_string(p.shownBytes) + ",";
   for (float v : {float(p.fontPixels), p.color.r, p.color.g, p.color.b, float(p.anchor), float(p.wrap), float(p.richText),
                   p.lineSpacing, float(p.bold), p.boxWidth, p.boxHeight, float(silhouette)})
     key += std::to_string(v) + ",";

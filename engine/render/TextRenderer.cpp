@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -64,6 +65,7 @@ int blankOf(TTF_Font* font, const std::string& text) {
 struct Atom {
   size_t run;
   std::string text;
+  size_t first = 0;  // where its first character is among the text's characters (tags not counted)
   bool space = false;
   bool newline = false;
   int width = 0;
@@ -105,25 +107,27 @@ bool pushIn(Line& line, Atom atom, int over) {
 
 std::vector<Atom> atomsOf(const std::vector<TextRun>& runs) {
   std::vector<Atom> atoms;
+  size_t characters = 0;
   for (size_t r = 0; r < runs.size(); ++r) {
     const std::string& s = runs[r].text;
-    Atom word{r, "", false, false, 0};
+    Atom word{r, "", 0, false, false, 0};
     bool opening = false;  // the word ends in an opening bracket, which keeps to what follows
     auto flush = [&] {
       if (!word.text.empty()) atoms.push_back(word);
       word.text.clear();
     };
-    for (size_t at = 0; at < s.size();) {
+    for (size_t at = 0; at < s.size(); ++characters) {
       size_t start = at;
       char32_t cp = Utf8::next(s, at);
       std::string ch = s.substr(start, at - start);
+      if (word.text.empty()) word.first = characters;
       if (cp == '\r') continue;
       if (cp == '\n') {
         flush();
-        atoms.push_back({r, "", false, true, 0});
+        atoms.push_back({r, "", characters, false, true, 0});
       } else if (isSpace(cp)) {
         flush();
-        atoms.push_back({r, cp == '\t' ? "    " : ch, true, false, 0});
+        atoms.push_back({r, cp == '\t' ? "    " : ch, characters, true, false, 0});
       } else if (noLineStart(cp) && word.text.empty() && !atoms.empty() && !atoms.back().space && !atoms.back().newline &&
                  atoms.back().run == r) {
         atoms.back().text += ch;
@@ -146,6 +150,24 @@ std::vector<Atom> atomsOf(const std::vector<TextRun>& runs) {
   return atoms;
 }
 
+// How many characters (tags not counted) the first SHOWNBYTES bytes of TEXT hold.
+size_t charactersIn(const std::string& text, size_t shownBytes, bool richText) {
+  if (shownBytes >= text.size()) return SIZE_MAX;
+  size_t n = 0;
+  for (const TextRun& r : RichText::parse(Utf8::sanitized(std::string_view(text).substr(0, shownBytes)), richText))
+    n += Utf8::decode(r.text).size();
+  return n;
+}
+
+// What of A shows when the text's first SHOWN characters do; a tab's spaces show together.
+std::string shownPart(const Atom& a, size_t shown) {
+  if (a.first >= shown) return "";
+  if (a.space) return a.text;
+  size_t at = 0;
+  for (size_t k = a.first; k < shown && at < a.text.size(); ++k) Utf8::next(a.text, at);
+  return a.text.substr(0, at);
+}
+
 }  // namespace
 
 RenderedText TextRenderer::render(const TextParams& p) {
@@ -156,6 +178,7 @@ RenderedText TextRenderer::render(const TextParams& p) {
     text = Utf8::sanitized(text);
   }
   std::vector<TextRun> runs = RichText::parse(text, p.richText);
+  size_t shown = charactersIn(p.text, p.shownBytes, p.richText);
   auto runPixels = [&](const TextRun& r) {
     return r.size > 0 ? std::max(1, int(std::lround(r.size * p.pixelsPerUnit))) : p.fontPixels;
   };
@@ -227,7 +250,7 @@ RenderedText TextRenderer::render(const TextParams& p) {
       int width = 0;
       while (i < line.atoms.size() && line.atoms[i].run == run) {
         const Atom& a = line.atoms[i++];
-        piece += a.text;
+        piece += shownPart(a, shown);
         width += a.width - a.squeeze;
         if (a.squeeze > 0) break;
       }
@@ -237,7 +260,7 @@ RenderedText TextRenderer::render(const TextParams& p) {
       SDL_Color sc{Uint8(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255)), Uint8(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255)),
                    Uint8(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255)),
                    Uint8(std::lround(std::clamp(p.silhouette || !r.color ? 1.0f : c.a, 0.0f, 1.0f) * 255))};
-      if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece.c_str(), sc)) {
+      if (SDL_Surface* glyphs = piece.empty() ? nullptr : TTF_RenderUTF8_Blended(f, piece.c_str(), sc)) {
         if (sc.a < 255) SDL_SetSurfaceAlphaMod(glyphs, sc.a);
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);  // copied as they are: no dark fringes
         SDL_Rect at{x, y + line.ascent - TTF_FontAscent(f), glyphs->w, glyphs->h};

@@ -3,7 +3,8 @@
 // characters — closing punctuation and small kana never begin a line, opening brackets never
 // end one; a full line may still take a character whose closing mark fits at half width —,
 // forced breaks at newlines, alignment) and renders it into one surface, in output pixels, no
-// wider than its widest line as laid out. The renderer caches the results, so a text is rendered again only when it changes.
+// wider than its widest line as laid out; a text typing in is laid out whole and drawn in part. The
+// renderer caches the results, so a text is rendered again only when it changes.
 #include <SDL.h>
 
 #include <string>
@@ -27,6 +28,9 @@ struct TextParams {
   bool bold = false;
   float boxWidth = 0, boxHeight = 0;  // output pixels
   bool silhouette = false;            // every glyph white (outlines tint it)
+  // Only the characters of TEXT's first SHOWNBYTES bytes are drawn, where the whole text puts
+  // them: a text typing in keeps the lines and the size it will have (npos: all of it).
+  size_t shownBytes = std::string::npos;
 };
 
 struct RenderedText {

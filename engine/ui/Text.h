@@ -31,6 +31,10 @@ class Text : public Graphic {
   // "" draws with the game's font; the name of a Font with a character table draws its glyph
   // picture instead (bitmap fonts filled by the game, one line, no rich text).
   std::string font;
+  // While a text types in (UiTweens::type): the whole text it is becoming. The label is laid out
+  // as that text and shows as much of it as TEXT holds, so a word typed at a line's end does not
+  // appear there and then jump to the next line when the rest arrives. Not saved in templates.
+  std::string typingTo;
 
   TextAnchor anchor() const;  // UpperLeft for a name it does not know (logged once)
   void setAlignment(TextAnchor anchor);

@@ -101,6 +101,7 @@ Tween UiTweens::type(Text* text, const std::string& to, float duration, bool ric
     if (!label) return;
     if (!*from) *from = label->text;
     label->text = typedAt(**from, to, t, richText);
+    label->typingTo = t < 1 ? to : "";
   });
 }
 

@@ -19,6 +19,7 @@ class UiTweens {
   static Tween color(Graphic* graphic, Color to, float duration);
   // Types TO into the label over DURATION: the characters of TO appear one by one in place of
   // those of the text it had. With RICHTEXT, tags appear whole and count as no characters.
+  // While it types, the label's typingTo is TO.
   static Tween type(Text* text, const std::string& to, float duration, bool richText = true);
 
   // How many letters typing FROM into TO takes: those of the longer one (tags count none).

@@ -162,6 +162,42 @@ TEST_F(TextLayoutTest, LatinPunctuationIsNotPushedIn) {
   EXPECT_EQ(render("Open the door.", float(words + period)).surface->w, words + period);
 }
 
+// A line typing in is drawn where the whole line puts it: each letter shown has the whole text's
+// pixels, so a word begun at a line's end is not drawn there first and then moved down.
+TEST_F(TextLayoutTest, ATextTypingInKeepsTheWholeTextsLines) {
+  ASSERT_TRUE(fonts_.usable());
+  struct Case {
+    std::string text, shown;
+    float width;
+  } cases[] = {{"several words that need wrapping", "several words th", 120},
+               {"<b>bold</b> words wrap like the rest", "<b>bold</b> words wr", 110},
+               {"コインでヒントのページを解除できます。", "コインでヒントのページを解除でき", 170},
+               {"门后还有一扇门，门上挂着一把锁。", "门后还有一扇门，门上挂", 120}};
+  for (const Case& c : cases) {
+    TextParams p;
+    p.text = c.text;
+    p.fontPixels = 20;
+    p.boxWidth = c.width;
+    p.boxHeight = 200;
+    RenderedText whole = renderer_.render(p);
+    p.shownBytes = c.shown.size();
+    RenderedText part = renderer_.render(p);
+    ASSERT_TRUE(whole.surface && part.surface) << c.text;
+    surfaces_.push_back(whole.surface), surfaces_.push_back(part.surface);
+    EXPECT_EQ(part.surface->w, whole.surface->w) << c.text;
+    EXPECT_EQ(part.surface->h, whole.surface->h) << c.text;
+    EXPECT_LT(inkOf(part.surface), inkOf(whole.surface)) << c.text;
+    long strayInk = 0;
+    for (int y = 0; y < part.surface->h; ++y) {
+      auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(part.surface->pixels) + y * part.surface->pitch);
+      auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch);
+      for (int x = 0; x < part.surface->w; ++x)
+        if ((a[x] >> 24) > (b[x] >> 24)) strayInk += (a[x] >> 24) - (b[x] >> 24);
+    }
+    EXPECT_EQ(strayInk, 0) << c.text << ": drawn where the whole text has no ink";
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsInsideTheBox) {
   RenderedText left = render("abc", 300, TextAnchor::UpperLeft);
   RenderedText right = render("abc", 300, TextAnchor::LowerRight);

@@ -110,6 +110,16 @@ TEST_F(UiTweenTest, FadeColourAndTypeRunFromTheValueAtTheirStart) {
   UiTweens::type(text, "new text", 0.5f).setEase(Ease::Linear);
   frame(61);
   EXPECT_EQ(text->text, "new text");
+  EXPECT_EQ(text->typingTo, "");
+  // While a text types in, the label knows the whole of it (it is laid out as that).
+  text->text.clear();
+  UiTweens::type(text, "typed in", 0.5f).setEase(Ease::Linear);
+  frame(15);
+  EXPECT_EQ(text->typingTo, "typed in");
+  EXPECT_EQ(std::string("typed in").rfind(text->text, 0), 0u) << text->text;
+  EXPECT_LT(text->text.size(), 8u);
+  frame(31);
+  EXPECT_EQ(text->typingTo, "");
   EXPECT_EQ(text->color, (Color{1, 0, 0, 1}));
   // A tween dies with its node; nothing runs on a dead graphic.
   UiTweens::fade(image, 1, 1);
