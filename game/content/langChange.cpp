@@ -69,7 +69,7 @@ std::string langChange::GetstoreDetil1() { return pick("当前关卡", "現在�
 std::string langChange::GetstoreDetil2() { return pick("所有关卡", "すべてのステージ", "All levels"); }
 std::string langChange::GetstoreDetil3() { return pick("移除广告", "広告の除去", "Remove ads"); }
 std::string langChange::GetstoreDetil4() { return pick("购买12个金币", "12金貨を買う", "Buy 12 golds"); }
-std::string langChange::GetNoHintPack() { return pick("本关没有提示包", "このステージのヒントパックはありません", "No hint pack for this level"); }
+std::string langChange::GetNoHintPack() { return pick("本关无提示包", "ヒントパックなし", "No hint pack"); }
 
 std::string langChange::GetEvaluateDetil1() {
   return pick("感谢你下载我们游戏，赶紧写下你对我们游戏的评价吧！",

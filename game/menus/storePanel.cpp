@@ -63,7 +63,7 @@ void storePanel::offerCurrentLevel() {
     if (auto* b = button->getComponent<ed::Button>()) b->setInteractable(false);  // drawn dimmed
   if (ed::Text* label = priceText1.get()) {
     label->text = langChange::GetNoHintPack();
-    label->fontSize = 18;  // two lines in the button, where a price takes one
+    label->fontSize = 22;  // a few words where a price stands: a little smaller, still one line
   }
 }
 
