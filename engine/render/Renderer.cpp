@@ -151,7 +151,9 @@ void Renderer::draw(SDL_Rect viewport, bool whole) {
 
 bool Renderer::drawUnlessHeld(SDL_Rect viewport) {
   aim(viewport);
-  if (fetchPictures()) {
+  // Only a frame the output holds can be kept on screen: the first frame, and the first after the
+  // output was lost or resized, are drawn whatever they wait for.
+  if (fetchPictures() && damage_.known()) {
     auto now = std::chrono::steady_clock::now();
     if (!heldSince_) heldSince_ = now;
     if (now - *heldSince_ < std::chrono::milliseconds(kHoldLimitMs)) return false;

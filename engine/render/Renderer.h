@@ -58,6 +58,7 @@ class Renderer {
   // the workers: then it draws nothing and answers false, the output keeping the last frame drawn,
   // for up to kHoldLimitMs of such frames in a row, after which the frame is drawn with the
   // drawing thread decoding what no worker has begun. What changed meanwhile is drawn with it.
+  // A frame is held only while the output holds the last one.
   bool drawUnlessHeld(SDL_Rect viewport);
   // A view opening is shown a few frames late rather than stalling a frame; a disk too slow for
   // this is waited for as if there were no workers.

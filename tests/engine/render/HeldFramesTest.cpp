@@ -1,6 +1,6 @@
 // A frame that needs a picture the workers have not decoded yet keeps the last frame on screen
-// until they have, then is drawn whole with what changed meanwhile; the hold ends at its limit; a
-// screenshot draws every picture; quitting during a hold is clean. The picture's file is a pipe
+// until they have, then is drawn whole with what changed meanwhile; the hold ends at its limit;
+// the first frame and a screenshot draw every picture; quitting during a hold is clean. The picture's file is a pipe
 // nobody writes to until the test says: a disk that does not answer.
 #include <gtest/gtest.h>
 
@@ -136,6 +136,7 @@ TEST_F(HeldFramesTest, AFrameNeedingAPictureTheWorkersAreDecodingIsHeldThenDrawn
 // The picture comes long after the limit: the hold ends at the limit, and the frame drawn then
 // waits for the picture (as a frame without workers would) rather than be drawn without it.
 TEST_F(HeldFramesTest, AHoldEndsAtItsLimit) {
+  platform_.present(world_);
   showRed();
   constexpr auto kSlowDisk = std::chrono::milliseconds(600);
   auto start = Clock::now();
@@ -164,6 +165,7 @@ TEST_F(HeldFramesTest, AViewWhosePicturesWereDecodedAheadHasTheirTexturesMadeOve
   auto start = Clock::now();
   while (pictures().bytesInUse() < rooms.size() * kRoomBytes && Clock::now() - start < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  platform_.present(world_);
   for (size_t i = 0; i < rooms.size(); ++i)
     box("room" + std::to_string(i), {0, 0}, {1280, 720})->getComponent<Image>()->setSprite(rooms[i].sprite);
   static_assert(2 * kRoomBytes < PictureCache::kTextureBytesPerFrame && 3 * kRoomBytes > PictureCache::kTextureBytesPerFrame);
@@ -175,7 +177,18 @@ TEST_F(HeldFramesTest, AViewWhosePicturesWereDecodedAheadHasTheirTexturesMadeOve
   EXPECT_EQ(pictures().bytesInUse(), rooms.size() * kRoomBytes) << "each made once";
 }
 
+// With nothing on the output yet there is nothing to keep showing: a program drawing one frame
+// draws it.
+TEST_F(HeldFramesTest, TheFirstFrameIsNotHeld) {
+  showRed();
+  red_.release(std::chrono::milliseconds(2 * Renderer::kHoldLimitMs));
+  platform_.present(world_);
+  EXPECT_FALSE(platform_.holding());
+  EXPECT_EQ(at({-200, 0}), 0xFF0000u);
+}
+
 TEST_F(HeldFramesTest, AScreenshotDrawsEveryPicture) {
+  platform_.present(world_);
   showRed();
   platform_.present(world_);
   ASSERT_TRUE(platform_.holding());
@@ -197,6 +210,7 @@ TEST(HeldFrames, QuittingDuringAHoldIsClean) {
   canvas->addComponent<Canvas>();
   Node* picture = world->createNode("red", canvas);
   picture->rect.size = {40, 40};
+  platform->present(*world);
   picture->addComponent<Image>()->setSprite("pics/red");
   platform->present(*world);
   EXPECT_TRUE(platform->holding());
