@@ -93,8 +93,11 @@ std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, V
   // Drawn at another size for a moment (a pop-up overshooting as it eases in, shrinking as it
   // closes), a picture keeps the rendering at hand rather than decoding the other one on the
   // drawing thread (the larger one four times the memory) for a moment's growth: its rendering
-  // at twice its size stands in at any smaller size, its own up to the overshoot.
-  bool atHand = pictures_.count(scale == 2 ? w.key + "@2x" : w.key) > 0;
+  // at twice its size stands in at any smaller size, its own up to the overshoot. Not for one
+  // on its way (asked for by this frame or decoded ahead): the same picture twice in a frame, at
+  // two sizes, would otherwise draw from whichever rendering a worker happened to finish first.
+  std::string own = scale == 2 ? w.key + "@2x" : w.key;
+  bool atHand = pictures_.count(own) > 0 || decoder_.holds(own);
   if (standIn && !atHand && scale == 1 && pictures_.count(w.key + "@2x")) scale = 2;
   else if (standIn && !atHand && scale == 2 && pictures_.count(w.key) &&
            scaleFor(known->second.native * kOvershoot, drawPixels) == 1)
