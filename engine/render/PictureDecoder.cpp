@@ -66,11 +66,10 @@ size_t pixelBytes(const PictureDecoder::Decoded& d) { return d.surface ? size_t(
 // own and lets a thread raise its own without privileges; five steps give the drawing thread about
 // three times a worker's share of a core they meet on, while a worker still gets on when the
 // machine is busy with other programs at their usual priority (ten steps would starve it there
-// and every view would wait out its hold).
-constexpr int kWorkerNiceness = 5;
-
+// and every view would wait out its hold). Elsewhere (a page has no workers) nothing changes.
 void runBelowDrawing() {
 #ifdef __linux__
+  constexpr int kWorkerNiceness = 5;
   errno = 0;
   id_t thread = id_t(gettid());  // the nice value of this thread alone
   int nice = getpriority(PRIO_PROCESS, thread);
