@@ -118,8 +118,9 @@ function(ed_web_unit_tests)
   find_package(GTest REQUIRED)
   file(GLOB_RECURSE engine_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
   file(GLOB_RECURSE game_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp ${CMAKE_SOURCE_DIR}/tests/app/*.cpp)
-  # The full font for characters the subset lacks comes from fontconfig, which a page has not.
-  set(engine_filter "-FontLibraryTest.ATextWithACharacterTheSubsetLacksIsDrawnInTheFullFont")
+  # The full font for characters the subset lacks, and the Traditional Chinese face whose marks
+  # sit centred, come from fontconfig, which a page has not.
+  set(engine_filter "-FontLibraryTest.ATextWithACharacterTheSubsetLacksIsDrawnInTheFullFont:TextLayoutTest.AMarkCentredInItsAdvanceIsNotPushedIn")
   set(game_filter "*")
   foreach(kind engine game)
     ed_web_node_tests(sources ${${kind}_tests})
