@@ -199,8 +199,7 @@ void PictureCache::decodeAhead(const std::vector<PictureUse>& pictures) {
   }
   // What was named before and is not now (another level's views) is let go: held and never
   // drawn, it would take the budget's place of textures for good.
-  std::unordered_set<std::string> named;
-  for (const Ahead& a : ahead_) named.insert(a.key);
+  std::unordered_set<std::string> named = namedAhead();
   for (const Ahead& a : before)
     if (!named.count(a.key) && !fetched_.count(a.key)) decoder_.drop(a.key);
   // What the last list queued and no worker began follows this one's order.
@@ -230,11 +229,17 @@ void PictureCache::decodeMoreAhead() {
 // longer showed (the player moved on meanwhile) is let go, unless it is named ahead: the list
 // ahead keeps what fits.
 void PictureCache::dropUnneededFetches() {
-  std::unordered_set<std::string> named;
-  for (const Ahead& a : ahead_) named.insert(a.key);
+  if (fetched_.empty()) return;  // most frames: nothing to look up
+  std::unordered_set<std::string> named = namedAhead();
   for (const std::string& key : fetched_)
     if (!pictures_.count(key) && !named.count(key)) decoder_.drop(key);
   fetched_.clear();
+}
+
+std::unordered_set<std::string> PictureCache::namedAhead() const {
+  std::unordered_set<std::string> named;
+  for (const Ahead& a : ahead_) named.insert(a.key);
+  return named;
 }
 
 // The outline draws the picture's shape in one colour: a white copy that keeps its alpha.

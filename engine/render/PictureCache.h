@@ -105,6 +105,7 @@ class PictureCache : public PicturesAhead {
   void release(Picture& p);
   void decodeMoreAhead();
   void dropUnneededFetches();
+  std::unordered_set<std::string> namedAhead() const;  // the keys of the list ahead
   struct Ahead {
     std::string key, file, sprite;
     size_t bytes;

@@ -3,10 +3,11 @@
 // software renderer on a surface headless): images, texts and outlines in drawing order, clipped
 // by scroll views, into the letterboxed canvas area of the output. Keeps the picture and text
 // caches of that renderer. A frame whose pictures the workers are still decoding (a view opening)
-// may be held for a moment instead of decoding them on the drawing thread (drawUnlessHeld). A frame redraws only what changed since the last one (FrameDamage):
-// a software renderer's output keeps the last frame; any other renderer draws into a frame
-// texture of its own that is copied to the output. When the device loses what that texture held
-// (or every texture), the platform says so (outputLost) and the next frame is drawn whole.
+// may be held for a moment instead of decoding them on the drawing thread (drawUnlessHeld). A
+// frame redraws only what changed since the last one (FrameDamage): a software renderer's output
+// keeps the last frame; any other renderer draws into a frame texture of its own that is copied
+// to the output. When the device loses what that texture held (or every texture), the platform
+// says so (outputLost) and the next frame is drawn whole.
 #include <SDL.h>
 
 #include <chrono>
