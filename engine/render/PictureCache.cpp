@@ -94,12 +94,17 @@ std::optional<PictureCache::Wanted> PictureCache::wanted(const Source& source, V
   // closes), a picture keeps the rendering at hand rather than decoding the other one on the
   // drawing thread (the larger one four times the memory) for a moment's growth: its rendering
   // at twice its size stands in at any smaller size, its own up to the overshoot. Not for one
-  // on its way (asked for by this frame or decoded ahead): the same picture twice in a frame, at
-  // two sizes, would otherwise draw from whichever rendering a worker happened to finish first.
+  // on its way (asked for by this frame or decoded ahead), and only a rendering an earlier frame
+  // made: the same picture twice in a frame, at two sizes, would otherwise draw from whichever
+  // rendering a worker happened to finish first.
   std::string own = scale == 2 ? w.key + "@2x" : w.key;
   bool atHand = pictures_.count(own) > 0 || decoder_.holds(own);
-  if (standIn && !atHand && scale == 1 && pictures_.count(w.key + "@2x")) scale = 2;
-  else if (standIn && !atHand && scale == 2 && pictures_.count(w.key) &&
+  auto madeBefore = [this](const std::string& key) {
+    auto it = pictures_.find(key);
+    return it != pictures_.end() && it->second.madeIn < frame_;
+  };
+  if (standIn && !atHand && scale == 1 && madeBefore(w.key + "@2x")) scale = 2;
+  else if (standIn && !atHand && scale == 2 && madeBefore(w.key) &&
            scaleFor(known->second.native * kOvershoot, drawPixels) == 1)
     scale = 1;
   if (scale == 2) w.key += "@2x";
@@ -171,7 +176,7 @@ PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source)
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   p.texture = t;
-  p.lastUsed = frame_;
+  p.lastUsed = p.madeIn = frame_;
   bytes_ += p.bytes;
   return &(pictures_[w.key] = p);
 }

@@ -42,6 +42,7 @@ class PictureCache : public PicturesAhead {
     bool opaque = false;  // no pixel lets anything through: drawn without blending
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    uint64_t madeIn = 0;  // the frame whose fetches or drawing made the texture
     std::string file;  // where it was read from ("" for bytes), for the outline's copy
   };
 

@@ -1,13 +1,15 @@
 // Drawing: broken pictures and texts are survived and drawn as nothing, SVG pictures are drawn
-// from their renderings at the scale they need (the one at hand standing in for a moment),
-// scroll views clip, outlines surround, the canvas is letterboxed, pictures turned by quarter
-// turns are not mirrored, and a frame that redraws only what changed shows what
-// a whole redraw shows.
+// from their renderings at the scale they need (one an earlier frame made standing in for a
+// moment), scroll views clip, outlines surround, the canvas is letterboxed, pictures turned by
+// quarter turns are not mirrored, and a frame that redraws only what changed shows what a whole
+// redraw shows.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -121,6 +123,23 @@ TEST_F(RendererTest, APictureShrinkingForAMomentIsDrawnFromTheLargerRenderingAtH
   EXPECT_EQ(at({0, 0}), 0x00FF00u);
   badge->node()->rect.size = {20, 20};
   EXPECT_EQ(at({0, 0}), 0x00FF00u);
+}
+
+// The badge at its own size and a little larger in one frame, its own rendering decoded ahead and
+// so made into a texture by that frame's first fetch: the larger one still draws from the sharper
+// rendering, not from the one that happened to be made a moment before.
+TEST_F(RendererTest, APictureAtTwoSizesInOneFrameDrawsEachFromItsOwnRendering) {
+  TempAssets rendered;
+  useBadge(rendered);
+  PictureCache& pictures = platform_.renderer()->pictures();
+  pictures.decodeAhead({{"pics/badge", {40, 40}}});
+  auto start = std::chrono::steady_clock::now();
+  while (pictures.bytesInUse() < 40u * 40 * 4 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  picture("pics/badge", {-200, 0}, {40, 40});
+  picture("pics/badge", {200, 0}, {44, 44});
+  EXPECT_EQ(at({-200, 0}), 0xFF0000u);
+  EXPECT_EQ(at({200, 0}), 0x00FF00u);
 }
 
 TEST_F(RendererTest, ScrollViewsClipTheirContent) {
