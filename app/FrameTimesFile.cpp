@@ -77,7 +77,7 @@ void FrameTimesFile::endFrame(const std::string& scene, bool held) {
     what.swap(what_);
   }
   out_ << wall << ' ' << cpu << ' ' << phaseMs_[0] << ' ' << phaseMs_[1] << ' ' << phaseMs_[2] << ' ' << drawCpuMs_ << ' ' << waits << ' ' << drawWaits_ << ' ' << held
-       << ' ' << (scene.empty() ? "-" : scene) << '\t' << (what.empty() ? "-" : what) << '\n';
+       << ' ' << scriptLine_ << ' ' << (scene.empty() ? "-" : scene) << '\t' << (what.empty() ? "-" : what) << '\n';
   for (double& p : phaseMs_) p = 0;
   drawCpuMs_ = 0;
   drawWaits_ = 0;

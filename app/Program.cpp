@@ -144,11 +144,12 @@ bool Program::restart() {
   return startWorld();
 }
 
-bool Program::frame(float dt) {
+bool Program::frame(float dt, const std::function<void()>& input) {
   using Phase = FrameTimesFile::Phase;
   if (frameTimes_) frameTimes_->beginFrame();
   std::string scene = world_->sceneName();  // the scene the frame runs in, before it loads another
   if (platform_ && !platform_->pumpEvents(*world_)) return false;
+  if (input) input();
   if (frameTimes_) frameTimes_->endPhase(Phase::Input);
   world_->step(dt > 0 ? dt : platform_ ? platform_->frameDelta() : 1.0f / 60);
   if (frameTimes_) frameTimes_->endPhase(Phase::Update);

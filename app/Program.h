@@ -1,5 +1,6 @@
 #pragma once
 // One run of the binary: a content tool, a headless run (optionally scripted) or a window.
+#include <functional>
 #include <memory>
 
 #include "app/FrameTimesFile.h"
@@ -28,8 +29,13 @@ class Program {
   Platform* platform() { return platform_.get(); }
   const Settings& settings() const { return settings_; }
   // Advances one frame: input, update, draw. DT > 0: a frame of that many seconds instead of
-  // the platform's own (the level solver plays in larger steps).
-  bool frame(float dt = 0);
+  // the platform's own (the level solver plays in larger steps). INPUT, when given, is played
+  // after the platform's events, in the frame's input phase (a script's tap).
+  bool frame(float dt = 0, const std::function<void()>& input = {});
+  // Tells the frame times file (--frame-times) which script line the next frames play.
+  void playingScriptLine(int number) {
+    if (frameTimes_) frameTimes_->setScriptLine(number);
+  }
 
  private:
   int runGame();

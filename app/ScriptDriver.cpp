@@ -47,9 +47,9 @@ ScriptDriver::ScriptDriver(Program& program)
       paced_(program.settings().paced),
       pacer_(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(kFrame))) {}
 
-void ScriptDriver::frame() {
+void ScriptDriver::frame(const std::function<void()>& input) {
   if (paced_) pacer_.awaitNextFrame();
-  program_.frame();
+  program_.frame(0, input);
 }
 
 int ScriptDriver::run(const std::string& file) {
@@ -66,7 +66,7 @@ int ScriptDriver::run(const std::string& file) {
   frame();  // the first scene loads at the end of the first frame
   int number = 0;
   for (std::string line; std::getline(*src, line);) {
-    ++number;
+    program_.playingScriptLine(++number);
     std::string why;
     if (!execute(line, why)) {
       std::fprintf(stderr, "%s:%d: %s\n  %s\n", file.c_str(), number, why.c_str(), line.c_str());
@@ -99,15 +99,16 @@ bool ScriptDriver::tap(const std::vector<std::string>& args, std::string& why) {
   if (!taps) return why = "no input system to tap with", false;
   if (args[0] == "tap-at") {
     if (args.size() != 3) return why = "tap-at needs X Y", false;
-    taps->tapAt({float(std::atof(args[1].c_str())), float(std::atof(args[2].c_str()))});
-  } else {
-    if (args.size() != 2) return why = "tap needs a node path", false;
-    Node* node = w.find(args[1]);
-    if (!node) return why = "no node " + args[1], false;
-    if (!taps->tap(*node, why)) return false;
+    Vec2 at{float(std::atof(args[1].c_str())), float(std::atof(args[2].c_str()))};
+    frame([&] { taps->tapAt(at); });
+    return true;
   }
-  frame();
-  return true;
+  if (args.size() != 2) return why = "tap needs a node path", false;
+  Node* node = w.find(args[1]);
+  if (!node) return why = "no node " + args[1], false;
+  bool tapped = false;
+  frame([&] { tapped = taps->tap(*node, why); });
+  return tapped;
 }
 
 bool ScriptDriver::expectPref(const std::string& key, const std::string& value, std::string& why) {
@@ -186,11 +187,16 @@ bool ScriptDriver::execute(const std::string& line, std::string& why) {
     frame();
     return true;
   }
-  if (const ScriptCommands::Fn* ext = ScriptCommands::find(cmd)) {
+  if (const ScriptCommands::Command* ext = ScriptCommands::find(cmd)) {
     std::vector<std::string> params(args.begin() + 1, args.end());
-    if (!(*ext)(w, params, why)) return false;
-    frame();
-    return true;
+    if (ext->timing == ScriptCommands::Timing::OwnFrames) {
+      if (!ext->fn(w, params, why)) return false;
+      frame();
+      return true;
+    }
+    bool done = false;
+    frame([&] { done = ext->fn(w, params, why); });
+    return done;
   }
   why = "unknown command " + cmd;
   return false;

@@ -31,8 +31,9 @@ class ScriptDriver {
   bool execute(const std::string& line, std::string& why);
 
  private:
-  // One frame of the game, at the display's pace when paced.
-  void frame();
+  // One frame of the game, at the display's pace when paced; INPUT (a tap) is played in its input
+  // phase, as a device's events are, so that what it sets off counts in the frame.
+  void frame(const std::function<void()>& input = {});
   bool tap(const std::vector<std::string>& args, std::string& why);
   bool expectPref(const std::string& key, const std::string& value, std::string& why);
   bool setPref(const std::string& key, const std::string& value);

@@ -12,7 +12,8 @@
 // the workers decode them) hide nothing, how many in-level frames were held and the longest time
 // from a tap to its view being shown: from the start of the frame whose input it was to the end of
 // the frame that showed it, the frames held in between included (a frame not held shows its own
-// input). Each frame over the line is also written to standard error: level, run, frame, times,
+// input). Each frame over the line is also written to standard error: level, run, frame, the
+// script line it was played for, times,
 // the phase that took longest and what ran in it (its log lines), so a reader can find its cause.
 // WAITED counts the in-level frames whose drawing slept a millisecond or more on the decoding
 // workers (a picture one of them had begun), over the line or not.
@@ -63,7 +64,7 @@ struct Frame {
   double phaseMs[3] = {};  // input, update, draw
   double drawCpuMs = 0;
   long waits = 0, drawWaits = 0;
-  int held = 0;
+  int held = 0, line = 0;  // line: the script line it was played for
   std::string scene, what;
 
   const char* longestPhase() const {
@@ -103,7 +104,7 @@ Run play(const fs::path& script) {
     size_t tab = line.find('\t');
     std::istringstream head(line.substr(0, tab));
     Frame f;
-    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.drawCpuMs >> f.waits >> f.drawWaits >> f.held >> f.scene)
+    if (head >> f.wallMs >> f.cpuMs >> f.phaseMs[0] >> f.phaseMs[1] >> f.phaseMs[2] >> f.drawCpuMs >> f.waits >> f.drawWaits >> f.held >> f.line >> f.scene)
       f.what = tab == std::string::npos ? "" : line.substr(tab + 1), run.frames.push_back(std::move(f));
   }
   fs::remove(times);
@@ -147,8 +148,8 @@ void BM_LevelWalkthrough(benchmark::State& state, fs::path script) {
       if (f.wallMs <= kFrameLineMs) continue;
       ++over;
       overWorking += f.worked();
-      std::fprintf(stderr, "%s run %d frame %zu in %s: %.1f ms (cpu %.1f, waits %ld; drawing %.1f, cpu %.1f, waits %ld), longest %s: %.160s\n",
-                   script.stem().c_str(), runNumber, i, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.phaseMs[2], f.drawCpuMs, f.drawWaits,
+      std::fprintf(stderr, "%s run %d frame %zu (script line %d) in %s: %.1f ms (cpu %.1f, waits %ld; drawing %.1f, cpu %.1f, waits %ld), longest %s: %.160s\n",
+                   script.stem().c_str(), runNumber, i, f.line, f.scene.c_str(), f.wallMs, f.cpuMs, f.waits, f.phaseMs[2], f.drawCpuMs, f.drawWaits,
                    f.longestPhase(),
                    f.what.c_str());
     }

@@ -4,15 +4,15 @@
 
 namespace ed {
 namespace {
-std::map<std::string, ScriptCommands::Fn>& table() {
-  static std::map<std::string, ScriptCommands::Fn> t;
+std::map<std::string, ScriptCommands::Command>& table() {
+  static std::map<std::string, ScriptCommands::Command> t;
   return t;
 }
 }  // namespace
 
-void ScriptCommands::add(const std::string& name, Fn fn) { table()[name] = std::move(fn); }
+void ScriptCommands::add(const std::string& name, Fn fn, Timing timing) { table()[name] = {std::move(fn), timing}; }
 
-const ScriptCommands::Fn* ScriptCommands::find(const std::string& name) {
+const ScriptCommands::Command* ScriptCommands::find(const std::string& name) {
   auto it = table().find(name);
   return it == table().end() ? nullptr : &it->second;
 }

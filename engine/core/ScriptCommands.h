@@ -13,8 +13,16 @@ class ScriptCommands {
  public:
   // Answers false with WHY when the command fails.
   using Fn = std::function<bool(World&, const std::vector<std::string>& args, std::string& why)>;
-  static void add(const std::string& name, Fn fn);
-  static const Fn* find(const std::string& name);
+  // When the driver plays a command: as a player's input, in the input phase of the frame that
+  // follows it, so that what its taps set off (a view built, a save) counts in that frame as it
+  // would on a device; or before that frame, for a command that steps the world itself.
+  enum class Timing { Input, OwnFrames };
+  struct Command {
+    Fn fn;
+    Timing timing;
+  };
+  static void add(const std::string& name, Fn fn, Timing timing = Timing::Input);
+  static const Command* find(const std::string& name);
 };
 
 }  // namespace ed

@@ -36,7 +36,7 @@ bool solveBlocks(ed::World& world, const std::vector<std::string>& args, std::st
 struct Registration {
   Registration() {
     ed::ScriptCommands::add("gallery", openGallery);
-    ed::ScriptCommands::add("solve-blocks", solveBlocks);
+    ed::ScriptCommands::add("solve-blocks", solveBlocks, ed::ScriptCommands::Timing::OwnFrames);
   }
 } registration;
 
