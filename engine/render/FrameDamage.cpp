@@ -15,33 +15,33 @@ PixelBox PixelBox::intersect(const PixelBox& o) const {
 }
 
 PixelBox FrameDamage::update(const std::vector<const Node*>& nodes, const std::vector<uint64_t>& prints,
-                             const std::function<PixelBox(size_t)>& measure, std::vector<PixelBox>& bounds) {
+                             const std::function<Coverage(size_t)>& measure, std::vector<Coverage>& coverage) {
   std::unordered_map<const Node*, Drawn> now;
   now.reserve(nodes.size());
-  bounds.assign(nodes.size(), {});
+  coverage.assign(nodes.size(), {});
   PixelBox damage;
   for (size_t i = 0; i < nodes.size(); ++i) {
     auto before = drawn_.find(nodes[i]);
     if (before != drawn_.end() && before->second.print == prints[i]) {
-      bounds[i] = before->second.bounds;
+      coverage[i] = before->second.coverage;
     } else {
-      if (before != drawn_.end()) damage = damage.unite(before->second.bounds);
-      bounds[i] = measure(i);
-      damage = damage.unite(bounds[i]);
+      if (before != drawn_.end()) damage = damage.unite(before->second.coverage.bounds);
+      coverage[i] = measure(i);
+      damage = damage.unite(coverage[i].bounds);
     }
-    now[nodes[i]] = {prints[i], bounds[i]};
+    now[nodes[i]] = {prints[i], coverage[i]};
   }
   for (auto& [node, d] : drawn_)
-    if (!now.count(node)) damage = damage.unite(d.bounds);
+    if (!now.count(node)) damage = damage.unite(d.coverage.bounds);
   drawn_ = std::move(now);
   return damage;
 }
 
 void FrameDamage::drewWhole(const std::vector<const Node*>& nodes, const std::vector<uint64_t>& prints,
-                            const std::vector<PixelBox>& bounds) {
+                            const std::vector<Coverage>& coverage) {
   drawn_.clear();
   drawn_.reserve(nodes.size());
-  for (size_t i = 0; i < nodes.size(); ++i) drawn_[nodes[i]] = {prints[i], bounds[i]};
+  for (size_t i = 0; i < nodes.size(); ++i) drawn_[nodes[i]] = {prints[i], coverage[i]};
   known_ = true;
 }
 

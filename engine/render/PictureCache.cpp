@@ -168,6 +168,7 @@ PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source)
   p.height = s->h;
   p.bytes = size_t(s->w) * size_t(s->h) * 4;
   p.opaque = decoded->opaque;
+  p.ink = decoded->ink;
   p.file = w.file;
   SDL_FreeSurface(s);
   if (!t) {

@@ -40,6 +40,7 @@ class PictureCache : public PicturesAhead {
     SDL_Texture* silhouette = nullptr;  // white copy for outlines, made on first use
     int width = 0, height = 0;
     bool opaque = false;  // no pixel lets anything through: drawn without blending
+    SDL_Rect ink{0, 0, 0, 0};  // the part that shows (PictureDecoder::Decoded::ink)
     size_t bytes = 0;
     uint64_t lastUsed = 0;
     uint64_t madeIn = 0;  // the frame whose fetches or drawing made the texture

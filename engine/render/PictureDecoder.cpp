@@ -36,6 +36,40 @@ bool fullyOpaque(SDL_Surface* s) {
   return opaque;
 }
 
+// The smallest rectangle holding every pixel of S that is not fully transparent, grown to the
+// next multiples of 8 pixels round it (clamped to S): a filtered edge still blends into
+// transparent pixels, and at the usual scales (½, ¾, 1, 1½, 2) the part lands on whole output
+// pixels exactly where the whole picture would have put it. Empty when S shows nothing.
+SDL_Rect inkOf(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  Uint32 mask = s->format->Amask;
+  auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch); };
+  auto blank = [&](int y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < s->w; ++x)
+      if (r[x] & mask) return false;
+    return true;
+  };
+  int top = 0, bottom = s->h - 1;
+  while (top <= bottom && blank(top)) ++top;
+  while (bottom > top && blank(bottom)) --bottom;
+  int left = s->w, right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const Uint32* r = row(y);
+    for (int x = 0; x < left; ++x)
+      if (r[x] & mask) left = x;
+    for (int x = s->w - 1; x > right; --x)
+      if (r[x] & mask) right = x;
+  }
+  SDL_UnlockSurface(s);
+  if (right < left) return {0, 0, 0, 0};
+  constexpr int kAlign = 8;
+  left = std::max(0, (left - 1) / kAlign * kAlign), top = std::max(0, (top - 1) / kAlign * kAlign);
+  int end = std::min(s->w, (right + 2 + kAlign - 1) / kAlign * kAlign);
+  int foot = std::min(s->h, (bottom + 2 + kAlign - 1) / kAlign * kAlign);
+  return {left, top, end - left, foot - top};
+}
+
 // The header's sides as it announced them (a PNG's reach four billion, past any int).
 bool withinCaps(double w, double h) {
   return w > 0 && h > 0 && w <= PictureCache::kMaxSide && h <= PictureCache::kMaxSide &&
@@ -120,6 +154,7 @@ PictureDecoder::Decoded PictureDecoder::decodeBytes(const std::string& bytes, co
     d.surface = decodeJpeg(bytes, name);
     if (d.surface) d.opaque = fullyOpaque(d.surface);
   }
+  if (d.surface) d.ink = d.opaque ? SDL_Rect{0, 0, d.surface->w, d.surface->h} : inkOf(d.surface);
   return d;
 }
 

@@ -26,6 +26,9 @@ class PictureDecoder {
   struct Decoded {
     SDL_Surface* surface = nullptr;  // nullptr: refused (logged), draw nothing
     bool opaque = false;
+    // The pixels that show anything (alpha above 0) lie in INK, a transparent pixel of margin
+    // around them: a room's state layer is drawn canvas-wide for a lamp's glow in one corner.
+    SDL_Rect ink{0, 0, 0, 0};
   };
   enum class Urgency { Now, Ahead };
 

@@ -168,7 +168,7 @@ void Renderer::drawFetched(bool whole) {
   clipping_ = false;
   std::optional<PixelBox> damage;
   if (damage_.known() && !whole && (keepsOutput_ || framed))
-    damage = damage_.update(nodes_, prints_, [this](size_t i) { return measure(items_[i]); }, bounds_);
+    damage = damage_.update(nodes_, prints_, [this](size_t i) { return measure(items_[i]); }, coverage_);
   PixelBox all{viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
   // Past about half the canvas, drawing the damage costs what drawing everything does.
   if (!damage || damage->area() * 2 > all.area()) drawWhole();
@@ -188,16 +188,30 @@ void Renderer::drawWhole() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   drawClip_ = {viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
-  bounds_.assign(items_.size(), {});
-  for (size_t i = 0; i < items_.size(); ++i) {
-    itemBounds_ = {};
-    drawItem(items_[i]);
-    bounds_[i] = itemBounds_;
-  }
-  damage_.drewWhole(nodes_, prints_, bounds_);
+  coverage_.resize(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) coverage_[i] = measure(items_[i]);
+  findHidden(drawClip_);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (!hidden_[i]) drawItem(items_[i]);
+  damage_.drewWhole(nodes_, prints_, coverage_);
 }
 
-// Only the items that reach into the damaged box, clipped to it, over black.
+// An item whose pixels inside LIMIT a later one paints over with opaque pixels is not drawn: a
+// pop-up's or close-up's background hides the room's layers under it, which would otherwise be
+// blended there every frame it eases in.
+void Renderer::findHidden(const PixelBox& limit) {
+  hidden_.assign(items_.size(), false);
+  hiding_.clear();
+  for (size_t i = items_.size(); i-- > 0;) {
+    PixelBox shown = coverage_[i].bounds.intersect(limit);
+    hidden_[i] = !shown.empty() && std::any_of(hiding_.begin(), hiding_.end(), [&](const PixelBox& h) { return h.contains(shown); });
+    const PixelBox& hides = coverage_[i].hides.intersect(limit);
+    if (!hidden_[i] && !hides.empty()) hiding_.push_back(hides);
+  }
+}
+
+// Only the items that reach into the damaged box and are not hidden there, clipped to it, over
+// black.
 void Renderer::drawDamaged(const PixelBox& damage) {
   drawClip_ = damage;
   SDL_Rect r{damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top};
@@ -205,16 +219,17 @@ void Renderer::drawDamaged(const PixelBox& damage) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderFillRect(renderer_, &r);
+  findHidden(damage);
   for (size_t i = 0; i < items_.size(); ++i)
-    if (bounds_[i].overlaps(damage)) drawItem(items_[i]);
+    if (coverage_[i].bounds.overlaps(damage) && !hidden_[i]) drawItem(items_[i]);
 }
 
-PixelBox Renderer::measure(const DrawItem& item) {
+Coverage Renderer::measure(const DrawItem& item) {
   measuring_ = true;
-  itemBounds_ = {};
+  item_ = {};
   drawItem(item);
   measuring_ = false;
-  return itemBounds_;
+  return item_;
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -261,15 +276,28 @@ void Renderer::setClip(const PixelBox& clip) {
 // and quarter turns take the renderer's fast copy; other rotated or skewed ones are drawn as two
 // triangles.
 void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& m, Color color, const SDL_FRect* uv,
-                        bool opaque) {
+                        bool opaque, const SDL_Rect* ink) {
   if (color.a <= 0) return;
+  if (texture && ink && (ink->w <= 0 || ink->h <= 0)) return;  // every pixel transparent: nothing changes
   SDL_FPoint p[4] = {toPixels(m.apply({local.left, local.bottom})), toPixels(m.apply({local.right, local.bottom})),
                      toPixels(m.apply({local.right, local.top})), toPixels(m.apply({local.left, local.top}))};
   float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
   for (const SDL_FPoint& q : p) minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+  bool axisAligned = m.b == 0 && m.c == 0;
+  std::optional<SDL_Rect> part = texture && ink && !uv && axisAligned && m.a > 0 && m.d > 0
+                                     ? shownPart(texture, *ink, minX, minY, maxX, maxY)
+                                     : std::nullopt;
   // A pixel of margin for the edge pixels a filtered or triangle edge touches.
   PixelBox covered{int(std::floor(minX)) - 1, int(std::floor(minY)) - 1, int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1};
-  itemBounds_ = itemBounds_.unite(covered.intersect(itemClip_));
+  item_.bounds = item_.bounds.unite(covered.intersect(itemClip_));
+  // What a quad copied over what is under it hides for certain: the pixels whose centres it
+  // covers, but for one at the far sides, where a renderer that cuts its corner and size to whole
+  // pixels apiece may end a pixel short.
+  bool replaces = texture ? opaque && color.a >= 1 : channel(color.a) == 255;
+  if (replaces && axisAligned) {
+    PixelBox hides = PixelBox{int(std::ceil(minX)), int(std::ceil(minY)), int(std::floor(maxX)) - 1, int(std::floor(maxY)) - 1}.intersect(itemClip_);
+    if (hides.area() > item_.hides.area()) item_.hides = hides;
+  }
   if (measuring_) return;
   // Opaque pictures are copied, not blended: the software renderer is several times faster so.
   if (texture) SDL_SetTextureBlendMode(texture, opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -307,9 +335,9 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Rect src{int(std::lround(uv->x * float(tw))), int(std::lround(uv->y * float(th))), int(std::lround(uv->w * float(tw))),
                  int(std::lround(uv->h * float(th)))};
-    const SDL_Rect* part = uv == &whole ? nullptr : &src;
-    if (flip || angle != 0) SDL_RenderCopyExF(renderer_, texture, part, &dst, angle, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopyF(renderer_, texture, part, &dst);
+    const SDL_Rect* from = part ? &*part : uv == &whole ? nullptr : &src;
+    if (flip || angle != 0) SDL_RenderCopyExF(renderer_, texture, from, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    else SDL_RenderCopyF(renderer_, texture, from, &dst);
     return;
   }
   SDL_Vertex v[4];
@@ -320,6 +348,25 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
   if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
   else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+// The part SHOWN of TEXTURE, when a copy over MINX…MAXX, MINY…MAXY puts its texels one to an
+// output pixel: the bounds then become the part's pixels and the part alone is copied. A software
+// renderer cuts the corner and size of a copy to whole pixels apiece and copies unscaled only
+// when the size so cut is the texture's, each texel to the pixel the whole copy puts it on; a
+// corner a hair past a whole pixel stands where every renderer puts it. A copy scaled or turned
+// samples from the sides of the part it is given, so it is drawn whole.
+std::optional<SDL_Rect> Renderer::shownPart(SDL_Texture* texture, const SDL_Rect& shown, float& minX, float& minY,
+                                            float& maxX, float& maxY) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (int(maxX - minX) != tw || int(maxY - minY) != th) return std::nullopt;
+  int x = int(minX), y = int(minY);
+  if (std::fabs(minX - float(x)) > 1e-3f || std::fabs(minY - float(y)) > 1e-3f) return std::nullopt;
+  if (shown.x == 0 && shown.y == 0 && shown.w == tw && shown.h == th) return std::nullopt;
+  minX = float(x + shown.x), minY = float(y + shown.y);
+  maxX = minX + float(shown.w), maxY = minY + float(shown.h);
+  return shown;
 }
 
 Vec2 Renderer::drawnPixels(const DrawItem& item, const LocalRect& box) const {
@@ -386,12 +433,13 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
       oc.a *= color.a;
       Vec2 e = outline->effectDistance;
       for (Vec2 d : {e, Vec2{e.x, -e.y}, Vec2{-e.x, e.y}, e * -1})
-        drawQuad(s, {box.left + d.x, box.bottom + d.y, box.right + d.x, box.top + d.y}, item.toCanvas, oc);
+        drawQuad(s, {box.left + d.x, box.bottom + d.y, box.right + d.x, box.top + d.y}, item.toCanvas, oc, nullptr, false,
+                 &picture->ink);
     }
   }
   // Rotated quads are drawn as triangles whose edges need blending even for opaque pictures.
   bool axisAligned = item.toCanvas.b == 0 && item.toCanvas.c == 0;
-  drawQuad(picture->texture, box, item.toCanvas, color, nullptr, picture->opaque && axisAligned);
+  drawQuad(picture->texture, box, item.toCanvas, color, nullptr, picture->opaque && axisAligned, &picture->ink);
 }
 
 TextCache::Text* Renderer::textTexture(const Text& text, const LocalRect& box, bool silhouette) {

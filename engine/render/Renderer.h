@@ -76,7 +76,7 @@ class Renderer {
 
  private:
   void drawItem(const DrawItem& item);
-  PixelBox measure(const DrawItem& item);
+  Coverage measure(const DrawItem& item);
   void aim(SDL_Rect viewport);
   bool fetchPictures();
   void drawFetched(bool whole);
@@ -84,14 +84,18 @@ class Renderer {
   Vec2 drawnPixels(const DrawItem& item, const LocalRect& box) const;
   void drawWhole();
   void drawDamaged(const PixelBox& damage);
+  void findHidden(const PixelBox& limit);
   bool targetFrameTexture();
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
   TextCache::Text* textTexture(const Text& text, const LocalRect& box, bool silhouette);
   // UV: the part of the texture, 0…1 from its top-left; nullptr for all of it. OPAQUE: the
-  // texture has no transparent pixel.
+  // texture has no transparent pixel. INK: the texels that show (nullptr: not known); the rest
+  // are transparent and need not be drawn.
   void drawQuad(SDL_Texture* texture, const LocalRect& local, const Affine& toCanvas, Color color, const SDL_FRect* uv = nullptr,
-                bool opaque = false);
+                bool opaque = false, const SDL_Rect* ink = nullptr);
+  static std::optional<SDL_Rect> shownPart(SDL_Texture* texture, const SDL_Rect& shown, float& minX, float& minY, float& maxX,
+                                           float& maxY);
   void drawBitmapText(const DrawItem& item, const Text& text, const Font& font);
   PixelBox clipPixels(const ClipRect& clip) const;
   void setClip(const PixelBox& clip);
@@ -112,10 +116,13 @@ class Renderer {
   uint64_t frame_ = 1;
   std::vector<const Node*> nodes_;  // of items_, and what each looks like
   std::vector<uint64_t> prints_;
-  std::vector<PixelBox> bounds_;  // the pixels each item covers
+  std::vector<Coverage> coverage_;  // what each item covers
+  std::vector<char> hidden_;  // under a later item's opaque pixels where the frame draws
+  std::vector<PixelBox> hiding_;  // findHidden's: what the items after the one it looks at hide
   FrameDamage damage_;
-  PixelBox itemClip_, itemBounds_, drawClip_;  // of the item being drawn or measured
-  bool measuring_ = false;  // drawing computes itemBounds_ only
+  PixelBox itemClip_, drawClip_;  // of the item being drawn or measured
+  Coverage item_;  // what the item being drawn or measured covers
+  bool measuring_ = false;  // drawing computes item_ only
   bool keepsOutput_ = false;  // the output holds the last frame (a software renderer's surface)
   SDL_Texture* frameTexture_ = nullptr;  // where frames are kept otherwise
   std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame of a hold

@@ -52,6 +52,34 @@ TEST(PictureDecoder, TakesBackWhatWorkersDecodedAndLeavesTheRestToTheCaller) {
   SDL_FreeSurface(b->surface);
 }
 
+// What of a picture shows: its pixels above alpha 0 with at least a transparent pixel round them,
+// on multiples of 8, all of an opaque one, nothing of a blank one.
+TEST(PictureDecoder, FindsTheInkOfAPicture) {
+  struct Case {
+    SDL_Rect block;  // filled in a 64 × 48 transparent picture; w 0: nothing
+    Uint32 colour;
+    SDL_Rect ink;
+  } cases[] = {{{20, 10, 8, 4}, 0x01FFFFFF, {16, 8, 16, 8}},  // faintest alpha still shows
+               {{17, 9, 6, 6}, 0x80112233, {16, 8, 8, 8}},    // no margin needed past a multiple
+               {{16, 8, 8, 8}, 0x80112233, {8, 0, 24, 24}},   // a margin pixel takes the next one
+               {{0, 0, 3, 45}, 0x80112233, {0, 0, 8, 48}},    // at the edge: no margin past it
+               {{0, 0, 64, 48}, 0xFF112233, {0, 0, 64, 48}},  // opaque
+               {{0, 0, 0, 0}, 0, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0);
+    if (c.block.w > 0) SDL_FillRect(s, &c.block, c.colour);
+    PictureDecoder::Decoded d = PictureDecoder::decodeBytes(pngOf(s), "ink");
+    SDL_FreeSurface(s);
+    ASSERT_NE(d.surface, nullptr);
+    EXPECT_EQ(d.ink.x, c.ink.x) << c.block.x << "," << c.block.y;
+    EXPECT_EQ(d.ink.y, c.ink.y) << c.block.x << "," << c.block.y;
+    EXPECT_EQ(d.ink.w, c.ink.w) << c.block.x << "," << c.block.y;
+    EXPECT_EQ(d.ink.h, c.ink.h) << c.block.x << "," << c.block.y;
+    SDL_FreeSurface(d.surface);
+  }
+}
+
 TEST(PictureDecoder, APictureStillQueuedIsTakenOffTheQueueForTheCallerToDecode) {
   TempAssets assets;
   assets.write("a.png", solidPng(64, 64, 0xFF112233));

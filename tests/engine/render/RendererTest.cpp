@@ -210,6 +210,19 @@ std::string halvesPng() {
   return bytes;
 }
 
+// A room's state layer: 200 × 120, transparent but for a lamp's glow (half see-through, a solid
+// core) off its centre.
+std::string glowPng() {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, 0x00FFFFFF);
+  SDL_Rect glow{118, 37, 41, 29}, core{130, 45, 9, 7};
+  SDL_FillRect(s, &glow, 0x80FF8000);
+  SDL_FillRect(s, &core, 0xFFFFFF00);
+  std::string bytes = pngOf(s);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
 TEST_F(RendererTest, TurnedPicturesKeepTheirSides) {
   assets_.write("pics/halves.png", halvesPng());
   Image* image = picture("pics/halves", {0, 0}, {40, 40});
@@ -270,8 +283,117 @@ TEST_F(RendererTest, AFrameThatRedrawsWhatChangedShowsWhatAWholeRedrawShows) {
   hidden->setActive(true);
   hidden->setSiblingIndex(0);
   sameAsWhole("a picture brought back under the others");
+  // A room's layer showing a small part of it, and a pop-up's opaque panel easing in over it.
+  assets_.write("pics/glow.png", glowPng());
+  Image* glow = picture("pics/glow", {480, -220}, {200, 120});
+  sameAsWhole("a layer shown");
+  assets_.write("pics/panel.png", solidPng(300, 200, 0xFF806040));
+  Node* panel = picture("pics/panel", {1100, -220}, {300, 200})->node();
+  for (float x : {900.f, 700.f, 520.f, 480.f}) {
+    panel->rect.position.x = x;
+    sameAsWhole("the panel eased in");
+  }
+  glow->color = {1, 0.5f, 0.5f, 1};
+  sameAsWhole("the layer changed under the panel");
+  panel->setActive(false);
+  sameAsWhole("the panel gone");
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(whole);
+}
+
+// A frame drawn whole by a renderer of its own, its pictures drawn whole (as if they showed
+// every pixel) when WHOLEPICTURES.
+struct OwnFrame {
+  explicit OwnFrame(World& world, bool wholePictures, const std::string& sprite = "", Vec2 drawn = {}) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<Renderer>(sdl);
+    if (wholePictures) {
+      PictureCache::Picture* p = renderer->pictures().get(PictureCache::Source::path(sprite), drawn);
+      p->ink = {0, 0, p->width, p->height};
+    }
+    renderer->prepare(world);
+    renderer->draw(Renderer::letterbox(surface->w, surface->h), true);
+    SDL_RenderPresent(sdl);
+  }
+  ~OwnFrame() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* sdl;
+  std::unique_ptr<Renderer> renderer;
+};
+
+// Only the part of a picture that shows is drawn, where its texels land one to a pixel, and it
+// puts every pixel where the whole picture does; scaled, turned, mirrored or off the pixel grid
+// it is drawn whole.
+TEST_F(RendererTest, APictureDrawnByThePartThatShowsDrawsWhatTheWholeOneDraws) {
+  assets_.write("pics/glow.png", glowPng());
+  box("wall", {-100, 50}, {300, 200})->getComponent<Image>()->color = {0.2f, 0.6f, 0.3f, 1};
+  Image* glow = picture("pics/glow", {13, -7}, {200, 120});
+  auto* outline = glow->node()->addComponent<Outline>();
+  outline->effectColor = {1, 1, 1, 0.7f};
+  outline->effectDistance = {3, -2};
+  struct Case {
+    const char* what;
+    Vec2 position, size;
+    float rotation = 0, scaleX = 1, alpha = 1;
+    bool outlined = false;
+  } cases[] = {{"one to a pixel", {13, -7}, {200, 120}},
+               {"outlined", {13, -7}, {200, 120}, 0, 1, 1, true},
+               {"see-through", {13, -7}, {200, 120}, 0, 1, 0.5f},
+               {"partly off the canvas", {-680, 350}, {200, 120}},
+               {"between pixels", {13.4f, -7.3f}, {200, 120}},
+               {"enlarged", {13, -7}, {300, 180}},
+               {"turned", {13, -7}, {200, 120}, 30},
+               {"mirrored", {13, -7}, {200, 120}, 0, -1}};
+  for (const Case& c : cases) {
+    glow->node()->rect.position = c.position;
+    glow->node()->rect.size = c.size;
+    glow->node()->rect.rotation = c.rotation;
+    glow->node()->rect.scale = {c.scaleX, 1};
+    glow->color = {1, 1, 1, c.alpha};
+    outline->setEnabled(c.outlined);
+    OwnFrame trimmed(world_, false), whole(world_, true, "pics/glow", c.size);
+    EXPECT_EQ(largestDifference(trimmed.surface, whole.surface), 0) << c.what;
+  }
+}
+
+// A pop-up's opaque background hides what lies wholly under it: that is not drawn, and the frame
+// is what it was with it; what reaches past it, or lies under a panel that lets something
+// through or is turned, is drawn. (Drawing a picture sets its texture's alpha: the room's layer
+// drawn half see-through tells whether it was drawn.)
+TEST_F(RendererTest, WhatAnOpaquePictureDrawnLaterHidesIsNotDrawn) {
+  assets_.write("pics/glow.png", glowPng());
+  assets_.write("pics/panel.png", solidPng(600, 400, 0xFF806040));
+  Image* glow = picture("pics/glow", {0, 0}, {200, 120});
+  glow->color = {1, 1, 1, 0.5f};
+  Image* panel = picture("pics/panel", {0, 0}, {600, 400});
+  struct Case {
+    const char* what;
+    Vec2 glowAt;
+    float panelAlpha = 1, panelRotation = 0;
+    bool hidden;
+  } cases[] = {{"under the panel", {0, 0}, 1, 0, true},
+               {"its glow under the panel's edge, the rest beyond it", {-280, 0}, 1, 0, true},
+               {"its glow reaching past the panel's edge", {-330, 0}, 1, 0, false},
+               {"under a panel that lets it through", {0, 0}, 0.9f, 0, false},
+               {"under a turned panel", {0, 0}, 1, 5, false}};
+  for (const Case& c : cases) {
+    glow->node()->rect.position = c.glowAt;
+    panel->color = {1, 1, 1, c.panelAlpha};
+    panel->node()->rect.rotation = c.panelRotation;
+    OwnFrame with(world_, false);
+    Uint8 alpha = 0;
+    SDL_GetTextureAlphaMod(with.renderer->pictures().get(PictureCache::Source::path("pics/glow"), {200, 120})->texture, &alpha);
+    EXPECT_EQ(alpha == 255, c.hidden) << c.what;
+    glow->node()->setActive(false);
+    OwnFrame without(world_, false);
+    glow->node()->setActive(true);
+    if (c.hidden) EXPECT_EQ(largestDifference(with.surface, without.surface), 0) << c.what;
+  }
 }
 
 // A lost output may hold anything: here, green everywhere. After SDL's notice the next frame is
