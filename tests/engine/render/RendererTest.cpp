@@ -392,7 +392,9 @@ TEST_F(RendererTest, WhatAnOpaquePictureDrawnLaterHidesIsNotDrawn) {
     glow->node()->setActive(false);
     OwnFrame without(world_, false);
     glow->node()->setActive(true);
-    if (c.hidden) EXPECT_EQ(largestDifference(with.surface, without.surface), 0) << c.what;
+    if (c.hidden) {
+      EXPECT_EQ(largestDifference(with.surface, without.surface), 0) << c.what;
+    }
   }
 }
 
