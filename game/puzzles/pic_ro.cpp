@@ -1,16 +1,23 @@
 #include "game/puzzles/pic_ro.h"
 
+#include <any>
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "game/puzzles/PuzzleSteps.h"
 #include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
+#include "game/services/timerManager.h"
 
 using ed::Node;
 
 namespace {
 constexpr float kTurnSeconds = 0.2f;
+constexpr float kFlashPeak = 0.6f;  // a soft brightening: the picture still shows through at its height
 }
 
 void pic_ro::describe(ed::ClassBuilder<pic_ro>& c) {
@@ -19,7 +26,8 @@ void pic_ro::describe(ed::ClassBuilder<pic_ro>& c) {
       .field("star4", &pic_ro::star4).field("star5", &pic_ro::star5).field("star6", &pic_ro::star6)
       .field("a1", &pic_ro::a1).field("a2", &pic_ro::a2).field("a3", &pic_ro::a3)
       .field("a4", &pic_ro::a4).field("a5", &pic_ro::a5).field("a6", &pic_ro::a6)
-      .field("jiaodu", &pic_ro::jiaodu);
+      .field("jiaodu", &pic_ro::jiaodu)
+      .field("showWholeSeconds", &pic_ro::showWholeSeconds);
 }
 ED_REGISTER(pic_ro, "baseGuizi");
 
@@ -79,6 +87,23 @@ bool pic_ro::check() {
 void pic_ro::success() {
   if (!GetCanOp()) return;
   SolvedChime::play();
-  onOpen();
   isOver = true;
+  if (showWholeSeconds > 0)
+    showWhole();
+  else
+    onOpen();
+}
+
+void pic_ro::showWhole() {
+  // The hold starts once the last piece has finished its turn, so the picture stands whole.
+  if (Node* flash = node()->find("flash"))
+    if (auto* image = flash->getComponent<ed::Image>()) {
+      ed::Ref<ed::Image> img(image);
+      image->color.a = 0;
+      world().tweens().custom(flash, showWholeSeconds, [img](float t) {
+        if (auto* i = img.get()) i->color.a = kFlashPeak * std::sin(t * std::numbers::pi_v<float>);
+      }).setEase(ed::Ease::Linear).setDelay(kTurnSeconds).setOwner(this);
+    }
+  timerManager::GetInstance()->addTimer(this, kTurnSeconds + showWholeSeconds,
+                                        [this](int, const std::any&) { onOpen(); });
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Rotating pieces "1" … "6" of a picture: each tap turns a piece one step of jiaodu degrees; the
 // puzzle is solved when the first btnCount pieces stand at their required steps, and then
-// completes through the base's recipe once its preconditions hold.
+// completes through the base's recipe once its preconditions hold. With showWholeSeconds set, the
+// finished picture stays on screen that long first, its last piece settled, so the player sees
+// what they put together before it opens anything; a child "flash" (an image, clear in the
+// template) brightens and fades over the pieces meanwhile.
 #include "engine/core/ClassBuilder.h"
 #include "game/rooms/baseGuizi.h"
 
@@ -17,12 +20,14 @@ class pic_ro : public baseGuizi {
   int a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0;                    // required steps
   bool isOver = false;
   float jiaodu = 90;  // degrees of one step; the sign gives the direction
+  float showWholeSeconds = 0;  // the finished picture's time on screen before completing; 0: at once
 
   void start() override;
   void init();
   void Click(ed::Node* tr);
   bool check();
   void success();
+  void showWhole();
 
  private:
   static constexpr int kPieces = 6;

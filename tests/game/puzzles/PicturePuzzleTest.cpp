@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Image.h"
 #include "game/puzzles/pic_ro.h"
 #include "game/rooms/scenePanel_common.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
@@ -63,6 +64,24 @@ TEST(PicturePuzzleTest, RotatingPieceWaitsForItsPreconditionAndStaysPlayable) {
   w.tap(puzzle, "1");
   w.run(0.15);
   EXPECT_EQ(*reports, 1);
+}
+
+TEST(PicturePuzzleTest, FinishedPictureStaysWholeUnderItsFlashBeforeCompleting) {
+  PuzzleWorld w;
+  ed::Node* puzzle = w.place(R"({ "name": "ro", "components": [ { "type": "pic_ro", "btnCount": 1, "jiaodu": 90,
+      "star1": 3, "a1": 0, "showWholeSeconds": 1 } ], "children": [)" + pieces(1) +
+      R"(, { "name": "flash", "components": [ { "type": "Image", "color": [1, 1, 1, 0], "raycastTarget": false } ] } ] })");
+  int* reports = w.countReports(puzzle);
+  auto* flash = puzzle->find("flash")->getComponent<ed::Image>();
+  w.tap(puzzle, "1");  // 3 → 0: solved
+  w.run(0.7);          // the turn done and half the hold: the flash at its height
+  EXPECT_EQ(*reports, 0);
+  EXPECT_GT(flash->color.a, 0.4f);
+  w.tap(puzzle, "1");  // solved already: the picture stays as it is
+  EXPECT_EQ(puzzle->getComponent<pic_ro>()->star1, 0);
+  w.run(0.7);
+  EXPECT_EQ(*reports, 1);
+  EXPECT_LT(flash->color.a, 0.05f);
 }
 
 // Bars "op/1" … along the axis of TYPE, stops at -150, -50, 50, 150.
