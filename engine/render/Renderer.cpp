@@ -58,7 +58,9 @@ Renderer::~Renderer() { dropTextures(); }  // while the renderer the textures be
 void Renderer::dropTextures() {
   texts_.clear();
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-  frameTexture_ = nullptr;
+  if (under_) SDL_DestroyTexture(under_);
+  frameTexture_ = under_ = nullptr;
+  underNodes_.clear(), underPrints_.clear();
 }
 
 bool Renderer::outputLost(const SDL_Event& e) {
@@ -73,6 +75,7 @@ bool Renderer::outputLost(const SDL_Event& e) {
     return false;
   }
   damage_.forget();
+  underNodes_.clear(), underPrints_.clear();
   return true;
 }
 
@@ -137,7 +140,7 @@ bool Renderer::targetFrameTexture() {
 }
 
 void Renderer::aim(SDL_Rect viewport) {
-  if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget();
+  if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget(), underNodes_.clear(), underPrints_.clear();
   viewport_ = viewport;
   pixelsPerUnit_ = float(viewport.w) / Canvas::kReferenceWidth;
   pictures_.setPixelsPerUnit(pixelsPerUnit_);
@@ -171,7 +174,7 @@ void Renderer::drawFetched(bool whole) {
     damage = damage_.update(nodes_, prints_, [this](size_t i) { return measure(items_[i]); }, coverage_);
   PixelBox all{viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
   // Past about half the canvas, drawing the damage costs what drawing everything does.
-  if (!damage || damage->area() * 2 > all.area()) drawWhole();
+  if (!damage || damage->area() * 2 > all.area()) drawWhole(framed ? frameTexture_ : nullptr);
   else if (!damage->empty()) drawDamaged(damage->intersect(all));
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (framed) {
@@ -179,30 +182,99 @@ void Renderer::drawFetched(bool whole) {
     SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
   }
+  lastNodes_ = nodes_;
+  lastPrints_ = prints_;
   endFrame();
 }
 
-void Renderer::drawWhole() {
+void Renderer::clearTarget() {
+  clipping_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+}
+
+// TARGET: where the frame is drawn (nullptr: the output).
+void Renderer::drawWhole(SDL_Texture* target) {
   drawClip_ = {viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
   coverage_.resize(items_.size());
   for (size_t i = 0; i < items_.size(); ++i) coverage_[i] = measure(items_[i]);
+  size_t from = keptUnder();
+  if (from == 0) {
+    size_t stable = 0;
+    while (stable < items_.size() && stable < lastNodes_.size() && nodes_[stable] == lastNodes_[stable] &&
+           prints_[stable] == lastPrints_[stable])
+      ++stable;
+    if (worthKeeping(stable) && keepUnder(stable, target)) from = stable;
+  }
+  if (from > 0) {
+    SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, under_, nullptr, nullptr);
+    clipping_ = false;
+  } else {
+    clearTarget();
+  }
   findHidden(drawClip_);
-  for (size_t i = 0; i < items_.size(); ++i)
+  for (size_t i = from; i < items_.size(); ++i)
     if (!hidden_[i]) drawItem(items_[i]);
   damage_.drewWhole(nodes_, prints_, coverage_);
+}
+
+// How many of the frame's first items the kept texture holds, drawn as they are now; 0 if none.
+size_t Renderer::keptUnder() const {
+  if (!under_ || underPrints_.empty() || underPrints_.size() >= items_.size()) return 0;
+  for (size_t i = 0; i < underPrints_.size(); ++i)
+    if (nodes_[i] != underNodes_[i] || prints_[i] != underPrints_[i]) return 0;
+  return underPrints_.size();
+}
+
+// The first COUNT items, unchanged since the last frame while later ones change, are worth
+// keeping drawn when they draw more than one and a half canvases of pixels: copying them costs
+// about what drawing one opaque room does.
+bool Renderer::worthKeeping(size_t count) const {
+  if (count == 0 || count >= items_.size()) return false;
+  long long drawn = 0;
+  for (size_t i = 0; i < count; ++i) drawn += coverage_[i].bounds.intersect(drawClip_).area();
+  return drawn * 2 > drawClip_.area() * 3;
+}
+
+// Draws the first COUNT items over black into the kept texture, then aims at TARGET again.
+bool Renderer::keepUnder(size_t count, SDL_Texture* target) {
+  underNodes_.clear(), underPrints_.clear();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  int tw = -1, th = -1;
+  if (under_) SDL_QueryTexture(under_, nullptr, nullptr, &tw, &th);
+  if (tw != w || th != h) {
+    if (under_) SDL_DestroyTexture(under_);
+    under_ = SDL_CreateTexture(renderer_, PictureCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  }
+  if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) {
+    SDL_SetRenderTarget(renderer_, target);
+    return false;
+  }
+  clearTarget();
+  findHidden(drawClip_, count);
+  for (size_t i = 0; i < count; ++i)
+    if (!hidden_[i]) drawItem(items_[i]);
+  bool aimed = SDL_SetRenderTarget(renderer_, target) == 0;
+  clipping_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!aimed) return false;
+  underNodes_.assign(nodes_.begin(), nodes_.begin() + long(count));
+  underPrints_.assign(prints_.begin(), prints_.begin() + long(count));
+  return true;
 }
 
 // An item whose pixels inside LIMIT a later one paints over with opaque pixels is not drawn: a
 // pop-up's or close-up's background hides the room's layers under it, which would otherwise be
 // blended there every frame it eases in.
-void Renderer::findHidden(const PixelBox& limit) {
+void Renderer::findHidden(const PixelBox& limit, size_t count) {
+  count = std::min(count, items_.size());
   hidden_.assign(items_.size(), false);
   hiding_.clear();
-  for (size_t i = items_.size(); i-- > 0;) {
+  for (size_t i = count; i-- > 0;) {
     PixelBox shown = coverage_[i].bounds.intersect(limit);
     hidden_[i] = !shown.empty() && std::any_of(hiding_.begin(), hiding_.end(), [&](const PixelBox& h) { return h.contains(shown); });
     const PixelBox& hides = coverage_[i].hides.intersect(limit);

@@ -82,9 +82,14 @@ class Renderer {
   void drawFetched(bool whole);
   PixelBox reach(const DrawItem& item, const LocalRect& box) const;
   Vec2 drawnPixels(const DrawItem& item, const LocalRect& box) const;
-  void drawWhole();
+  void drawWhole(SDL_Texture* target);
+  void clearTarget();
+  size_t keptUnder() const;
+  bool worthKeeping(size_t count) const;
+  bool keepUnder(size_t count, SDL_Texture* target);
   void drawDamaged(const PixelBox& damage);
-  void findHidden(const PixelBox& limit);
+  // Of the first COUNT items, those the others among them hide inside LIMIT (hidden_).
+  void findHidden(const PixelBox& limit, size_t count = SIZE_MAX);
   bool targetFrameTexture();
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
@@ -125,6 +130,13 @@ class Renderer {
   bool measuring_ = false;  // drawing computes item_ only
   bool keepsOutput_ = false;  // the output holds the last frame (a software renderer's surface)
   SDL_Texture* frameTexture_ = nullptr;  // where frames are kept otherwise
+  std::vector<const Node*> lastNodes_;  // the last frame drawn's nodes_ and prints_
+  std::vector<uint64_t> lastPrints_;
+  // The first items of a frame drawn over black, kept while later ones change every frame (a
+  // pop-up easing in, its mask fading, over a room): UNDERNODES_ and UNDERPRINTS_ are theirs.
+  SDL_Texture* under_ = nullptr;
+  std::vector<const Node*> underNodes_;
+  std::vector<uint64_t> underPrints_;
   std::optional<std::chrono::steady_clock::time_point> heldSince_;  // the first frame of a hold
 };
 

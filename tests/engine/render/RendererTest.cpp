@@ -398,6 +398,44 @@ TEST_F(RendererTest, WhatAnOpaquePictureDrawnLaterHidesIsNotDrawn) {
   }
 }
 
+// A pop-up's mask fading in over a room redraws the frame whole each time; the room under it,
+// unchanged, is drawn once and kept, the frames still what a whole redraw draws. (Drawing a
+// picture sets its texture's alpha: the room's layer, half see-through, tells when it was drawn.)
+TEST_F(RendererTest, AFrameRedrawnWholeOverAnUnchangedRoomStartsFromTheRoomKeptDrawn) {
+  assets_.write("pics/glow.png", glowPng());
+  assets_.write("pics/halves.png", halvesPng());
+  Image* layer = picture("pics/glow", {0, 0}, {1280, 720});  // enlarged: drawn whole
+  layer->color = {1, 1, 1, 0.5f};
+  Image* mask = box("mask", {0, 0}, {1280, 720})->getComponent<Image>();
+  Node* popup = picture("pics/halves", {0, 0}, {300, 200})->node();
+  SDL_Texture* layerTexture = nullptr;
+  auto drawnAgain = [&](const char* what) {
+    SDL_SetTextureAlphaMod(layerTexture, 255);
+    platform_.drawNow(world_);
+    OwnFrame whole(world_, false);
+    EXPECT_EQ(largestDifference(platform_.surface(), whole.surface), 0) << what;
+    Uint8 alpha = 0;
+    SDL_GetTextureAlphaMod(layerTexture, &alpha);
+    return alpha != 255;
+  };
+  platform_.drawNow(world_);
+  layerTexture = platform_.renderer()->pictures().get(PictureCache::Source::path("pics/glow"), {1280, 720})->texture;
+  for (float a : {0.1f, 0.2f, 0.3f}) {
+    mask->color = {0, 0, 0, a};
+    popup->rect.size.x += 20;
+    drawnAgain("the mask fading");
+  }
+  mask->color = {0, 0, 0, 0.4f};
+  EXPECT_FALSE(drawnAgain("the room kept")) << "the room is drawn from what was kept of it";
+  layer->color = {1, 1, 1, 0.6f};
+  mask->color = {0, 0, 0, 0.5f};
+  EXPECT_TRUE(drawnAgain("the room changed")) << "a room that changed is drawn again";
+  mask->color = {0, 0, 0, 0.6f};
+  drawnAgain("the mask fading over the changed room");
+  mask->color = {0, 0, 0, 0.7f};
+  EXPECT_FALSE(drawnAgain("the changed room kept"));
+}
+
 // A lost output may hold anything: here, green everywhere. After SDL's notice the next frame is
 // drawn whole, as a fresh renderer draws it; after a device reset the pictures are decoded again
 // (the file changed in between shows it) and the texts made again.
