@@ -125,7 +125,6 @@ PictureDecoder::~PictureDecoder() {
   }
   wake_.notify_all();
   for (auto& t : workers_) t.join();
-  for (SDL_Surface* surface : toFree_) SDL_FreeSurface(surface);
   clear();
 }
 
@@ -231,13 +230,6 @@ void PictureDecoder::release(Decoded& d) {
   d.surface = nullptr;
 }
 
-void PictureDecoder::releaseOnWorker(Decoded& d) {
-  if (workers_.empty()) return release(d);
-  if (d.surface) toFree_.push_back(d.surface);
-  d.surface = nullptr;
-  wake_.notify_one();
-}
-
 void PictureDecoder::drop(const std::string& key) {
   std::lock_guard lock(mutex_);
   for (auto it = queue_.begin(); it != queue_.end(); ++it)
@@ -247,7 +239,7 @@ void PictureDecoder::drop(const std::string& key) {
     }
   if (auto it = done_.find(key); it != done_.end()) {
     bytesHeld_ -= pixelBytes(it->second);
-    releaseOnWorker(it->second);
+    release(it->second);
     done_.erase(it);
   } else if (decoding_.count(key)) {
     unwanted_.insert(key);
@@ -273,16 +265,8 @@ void PictureDecoder::work() {
   runBelowDrawing();
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || !queue_.empty() || !toFree_.empty(); });
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    if (!toFree_.empty()) {
-      std::vector<SDL_Surface*> surfaces;
-      surfaces.swap(toFree_);
-      lock.unlock();
-      for (SDL_Surface* surface : surfaces) SDL_FreeSurface(surface);
-      lock.lock();
-      continue;
-    }
     Job job = std::move(queue_.front());
     queue_.pop_front();
     decoding_.insert(job.key);

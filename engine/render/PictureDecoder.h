@@ -50,9 +50,7 @@ class PictureDecoder {
   bool pending(const std::string& key) const;
   bool hasWorkers() const { return !workers_.empty(); }
   // Lets KEY go: off the queue, or freed when decoded (one being decoded is freed as it ends,
-  // unless it is asked for again meanwhile). A decoded one is freed by a worker: giving a
-  // full-screen picture's pages back to the system costs the caller a millisecond or more, and a
-  // new list ahead as a view opens lets several go at once.
+  // unless it is asked for again meanwhile).
   void drop(const std::string& key);
   // Takes the pictures asked AHEAD and not begun off the queue, for a new order of them.
   void unqueueAhead();
@@ -73,8 +71,6 @@ class PictureDecoder {
   void work();
   bool pendingLocked(const std::string& key) const;
   static void release(Decoded& d);
-  // Hands D's pixels to a worker to free (the caller frees them when there is none). Locked.
-  void releaseOnWorker(Decoded& d);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;
@@ -82,7 +78,6 @@ class PictureDecoder {
   std::unordered_set<std::string> decoding_;
   std::unordered_set<std::string> unwanted_;  // being decoded and dropped since
   std::unordered_map<std::string, Decoded> done_;
-  std::vector<SDL_Surface*> toFree_;  // let go by drop(), for a worker to free
   size_t bytesHeld_ = 0;
   uint64_t generation_ = 0;  // clear() counts up: pictures begun before it are not kept
   bool stopping_ = false;

@@ -1,11 +1,9 @@
 // Pictures decoded on the workers: taken back by the drawing thread, decoded ahead only while
-// they fit in half of the picture budget, freed by a worker when let go, and refused pictures
-// reported once.
+// they fit in half of the picture budget, and refused pictures reported once.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -88,45 +86,6 @@ TEST(PictureDecoder, APictureStillQueuedIsTakenOffTheQueueForTheCallerToDecode) 
   EXPECT_TRUE(decoder.holds("a"));
   EXPECT_FALSE(decoder.take("a")) << "no wait for a worker that has not begun";
   EXPECT_FALSE(decoder.holds("a"));
-}
-
-// SDL's frees counted by thread, while the counter lives; every call goes on to SDL's own.
-class SdlFrees {
- public:
-  SdlFrees() {
-    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-    SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, &SdlFrees::counted);
-    caller_ = std::this_thread::get_id();
-  }
-  ~SdlFrees() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
-  int byCaller() const { return byCaller_; }
-  int byOthers() const { return byOthers_; }
-
- private:
-  static void counted(void* p) {
-    ++(std::this_thread::get_id() == caller_ ? byCaller_ : byOthers_);
-    free_(p);
-  }
-  static inline SDL_malloc_func malloc_;
-  static inline SDL_calloc_func calloc_;
-  static inline SDL_realloc_func realloc_;
-  static inline SDL_free_func free_;
-  static inline std::thread::id caller_;
-  static inline std::atomic<int> byCaller_ = 0, byOthers_ = 0;
-};
-
-TEST(PictureDecoder, APictureLetGoIsFreedByAWorkerNotTheCaller) {
-  TempAssets assets;
-  assets.write("a.png", solidPng(64, 64, 0xFF112233));
-  PictureDecoder decoder(1);
-  decoder.want("a", assets.path() + "/a.png", "a", PictureDecoder::Urgency::Ahead);
-  ASSERT_TRUE(settlesAt([&] { return decoder.bytesHeld(); }, kPictureBytes));
-  SdlFrees frees;
-  decoder.drop("a");
-  EXPECT_EQ(frees.byCaller(), 0) << "the view opening that dropped it does not give its pages back";
-  EXPECT_EQ(decoder.bytesHeld(), 0u);
-  EXPECT_FALSE(decoder.holds("a"));
-  EXPECT_TRUE(settlesAt([&] { return size_t(frees.byOthers() > 0); }, 1)) << "the worker frees it";
 }
 
 TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndMoreAsTheyAreDrawnAndLetsGoOfThoseNoLongerNamed) {
