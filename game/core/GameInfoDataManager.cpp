@@ -110,6 +110,27 @@ bool GameInfoDataManager::GetOPState(const std::string& opName, bool Def) {
   return false;
 }
 
+// ---- completions due
+
+namespace {
+std::string completionsDueKey(int level) { return "CompletionsDue" + num(level); }
+}
+
+void GameInfoDataManager::markCompletionDue(const std::string& name) {
+  if (!completionDue(name)) appendToList(completionsDueKey(currentLevel()), name);
+}
+
+void GameInfoDataManager::clearCompletionDue(const std::string& name) {
+  const std::string key = completionsDueKey(currentLevel());
+  if (!removeFromList(key, name)) return;
+  if (readList(key).empty()) prefs().deleteKey(key);
+}
+
+// Whole names only: one object's path can begin another's.
+bool GameInfoDataManager::completionDue(const std::string& name) {
+  return ("," + readList(completionsDueKey(currentLevel())) + ",").find("," + name + ",") != std::string::npos;
+}
+
 // ---- cabinets (the list key has the room before the level)
 
 std::string GameInfoDataManager::GetAllGuiziName(int level, int cru_scene) {
@@ -309,4 +330,5 @@ void GameInfoDataManager::deleLevelData(int level) {
 
   deleteListedEntries("allOPState" + num(level), L + "OP");
   p.deleteKey("allOPState" + num(level));
+  p.deleteKey(completionsDueKey(level));
 }

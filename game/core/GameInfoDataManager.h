@@ -71,6 +71,12 @@ class GameInfoDataManager : public ed::Component {
   void ChangeGetItemState(const std::string& ItemName, bool isGet);
   bool GetGetItemState(const std::string& ItemName);
 
+  // ---- completions decided but whose recipe has not run yet (current level), by object name;
+  // the key goes once none is left, so a finished level keeps no trace of them
+  void markCompletionDue(const std::string& name);
+  void clearCompletionDue(const std::string& name);
+  bool completionDue(const std::string& name);
+
   // ---- inventory
   void saveInventory(const std::string& itemName);
   std::string GetInventory();

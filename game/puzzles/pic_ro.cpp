@@ -1,6 +1,5 @@
 #include "game/puzzles/pic_ro.h"
 
-#include <any>
 #include <cmath>
 #include <numbers>
 
@@ -11,12 +10,12 @@
 #include "game/puzzles/SolvedChime.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
-#include "game/services/timerManager.h"
 
 using ed::Node;
 
 namespace {
 constexpr float kTurnSeconds = 0.2f;
+constexpr float kCompleteDelay = 0.1f;  // as after any solve: the recipe a beat after the show
 constexpr float kFlashPeak = 0.6f;  // a soft brightening: the picture still shows through at its height
 }
 
@@ -55,6 +54,12 @@ void pic_ro::start() {
       NewEventInterface::AddOnEvent(p, [self](Node* tapped) {
         if (auto* live = self.get()) live->Click(tapped);
       });
+  }
+  // Solved before the game last stopped, in the middle of its show: it stands finished and
+  // completes at once (the base's start has seen to that), the show not played again.
+  if (completionDue()) {
+    for (int k = 1; k <= btnCount && k <= kPieces; ++k) step(k) = required(k);
+    isOver = true;
   }
   init();
 }
@@ -104,6 +109,5 @@ void pic_ro::showWhole() {
         if (auto* i = img.get()) i->color.a = kFlashPeak * std::sin(t * std::numbers::pi_v<float>);
       }).setEase(ed::Ease::Linear).setDelay(kTurnSeconds).setOwner(this);
     }
-  timerManager::GetInstance()->addTimer(this, kTurnSeconds + showWholeSeconds,
-                                        [this](int, const std::any&) { onOpen(); });
+  completeAfter(kTurnSeconds + showWholeSeconds + kCompleteDelay);
 }

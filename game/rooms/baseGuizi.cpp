@@ -52,7 +52,14 @@ void baseGuizi::describe(ed::ClassBuilder<baseGuizi>& c) {
 }
 ED_REGISTER(baseGuizi, "");
 
-void baseGuizi::start() { GetOBJ(); }
+namespace {
+constexpr float kOpenDelay = 0.1f;
+}
+
+void baseGuizi::start() {
+  GetOBJ();
+  if (completionDue()) onOpen();
+}
 
 void baseGuizi::update() {
   if (!CallObjName.empty() && !CallObj) GetOBJ();
@@ -97,14 +104,23 @@ bool baseGuizi::GetCanOp() {
 
 // ---- completion
 
-void baseGuizi::onOpen() {
-  // Tied to this component: the recipe never runs for an object that is gone.
-  timerManager::GetInstance()->addTimer(this, 0.1f, [this](int id, const std::any&) { open_(id); });
+void baseGuizi::onOpen() { completeAfter(kOpenDelay); }
+
+void baseGuizi::completeAfter(float seconds) {
+  GameInfoDataManager::GetInstance()->markCompletionDue(completionDueKey());
+  // Tied to this component: the recipe never runs for an object that is gone (it stays due).
+  timerManager::GetInstance()->addTimer(this, seconds, [this](int id, const std::any&) { open_(id); });
 }
+
+bool baseGuizi::completionDue() { return GameInfoDataManager::GetInstance()->completionDue(completionDueKey()); }
+
+// The object's place in its scene names it: the same in every run of the game.
+std::string baseGuizi::completionDueKey() const { return node()->path(); }
 
 void baseGuizi::open_(int) { OtherCheck(); }
 
 void baseGuizi::OtherCheck() {
+  GameInfoDataManager::GetInstance()->clearCompletionDue(completionDueKey());
   // A handler called on the target may close panels; stop as soon as this object is gone.
   ed::Ref<baseGuizi> self(this);
   openObject(完成后要打开的OBJ.get());

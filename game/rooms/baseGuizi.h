@@ -4,7 +4,11 @@
 // which of its handlers to call, what to show and hide, which hotspots to show or hide for good,
 // which item to give or take, which cabinet state to save, and whether to close the surrounding
 // close-up. A subclass decides when it is done and calls onOpen(); 0.1 s later OtherCheck() runs
-// the recipe. Before acting, a subclass asks GetCanOp() whether the preconditions hold.
+// the recipe. One that shows something first (a finished picture, an item popping in) calls
+// completeAfter() with the length of that show. Either way the completion is saved as due the
+// moment it is decided and cleared once the recipe has run, so a game quit or killed in between
+// runs the recipe as soon as this object starts again. Before acting, a subclass asks GetCanOp()
+// whether the preconditions hold.
 //
 // Subclasses register with ED_REGISTER(T, "baseGuizi") and describe only their own fields. A
 // subclass that overrides start() calls baseGuizi::start() first (it finds the target); one that
@@ -59,6 +63,8 @@ class baseGuizi : public ed::Component {
   bool GetCanOp();
   bool getbool(ed::Node* panel, const std::string& name);
   void onOpen();      // complete 0.1 s from now
+  void completeAfter(float seconds);  // complete SECONDS from now
+  bool completionDue();  // decided before the game last stopped, its recipe not yet run
   void OtherCheck();  // complete now
   void GetOBJ();
   void aotoClose(int id, ed::Node* node);  // timer callback: close the close-up holding NODE
@@ -71,6 +77,7 @@ class baseGuizi : public ed::Component {
 
  private:
   void open_(int id);
+  std::string completionDueKey() const;
   bool precondition(const std::string& panelName, const std::string& flagName);
   void openObject(ed::Node* obj);
   void closeObject(ed::Node* obj);

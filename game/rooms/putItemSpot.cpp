@@ -1,7 +1,5 @@
 #include "game/rooms/putItemSpot.h"
 
-#include <any>
-
 #include "engine/core/ClassBuilder.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -13,13 +11,12 @@
 #include "game/rooms/scenePanel_common.h"
 #include "game/services/NewEventInterface.h"
 #include "game/services/audioManager.h"
-#include "game/services/timerManager.h"
 
 using ed::Node;
 
 namespace {
 constexpr float kPopInSeconds = 0.3f;
-constexpr float kCompleteAfterPopIn = 0.5f;
+constexpr float kCompleteAfterPopIn = 0.6f;  // the pop-in and a beat after it
 }  // namespace
 
 void putItemSpot::describe(ed::ClassBuilder<putItemSpot>& c) {
@@ -29,6 +26,7 @@ ED_REGISTER(putItemSpot, "baseGuizi");
 
 void putItemSpot::start() {
   baseGuizi::start();
+  isOver = completionDue();  // placed in full before the game last stopped: completing now
   click_btn = node()->find("click");
   bindTap(click_btn.get());
 }
@@ -98,10 +96,9 @@ void putItemSpot::completeNow() {
 }
 
 void putItemSpot::completeAfterPopIn() {
-  timerManager::GetInstance()->addTimer(this, kCompleteAfterPopIn, [this](int id, const std::any&) { over(id); });
+  completeAfter(kCompleteAfterPopIn);
+  isOver = true;
 }
-
-void putItemSpot::over(int) { completeNow(); }
 
 bool putItemSpot::canOperate() {
   if (GetCanOp()) return true;

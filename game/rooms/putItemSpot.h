@@ -67,5 +67,4 @@ class putItemSpot : public baseGuizi {
   void popIn(ed::Node* item);
   void completeNow();
   void completeAfterPopIn();
-  void over(int id);
 };

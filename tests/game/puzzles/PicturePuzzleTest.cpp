@@ -84,6 +84,31 @@ TEST(PicturePuzzleTest, FinishedPictureStaysWholeUnderItsFlashBeforeCompleting) 
   EXPECT_LT(flash->color.a, 0.05f);
 }
 
+TEST(PicturePuzzleTest, PictureFinishedJustBeforeAQuitCompletesWhenItStartsAgain) {
+  PuzzleWorld w;
+  const std::string text = R"({ "name": "ro", "components": [ { "type": "pic_ro", "btnCount": 1, "jiaodu": 90,
+      "star1": 3, "a1": 0, "showWholeSeconds": 1 } ], "children": [)" + pieces(1) + "] }";
+  ed::Node* puzzle = w.place(text);
+  w.tap(puzzle, "1");  // solved: the hold begins
+  w.run(0.5);
+  w.world.destroyImmediate(puzzle);  // the game stops in the middle of the hold
+  w.run(2);
+
+  puzzle = w.place(text);  // and starts again, its template's start step and all
+  int* reports = w.countReports(puzzle);
+  EXPECT_TRUE(sameAngle(puzzle->find("1")->rect.rotation, 0));  // it stands finished
+  w.tap(puzzle, "1");  // and stays so
+  w.run(0.2);
+  EXPECT_EQ(*reports, 1);  // completed at once, without the hold
+
+  w.world.destroyImmediate(puzzle);
+  puzzle = w.place(text);  // completed once: a later start is a fresh puzzle again
+  reports = w.countReports(puzzle);
+  w.run(2);
+  EXPECT_EQ(*reports, 0);
+  EXPECT_TRUE(sameAngle(puzzle->find("1")->rect.rotation, 270));
+}
+
 // Bars "op/1" … along the axis of TYPE, stops at -150, -50, 50, 150.
 std::string bars(const std::string& type, const std::string& fields, int count) {
   std::string children;
