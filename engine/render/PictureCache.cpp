@@ -274,6 +274,7 @@ void PictureCache::endFrame() {
   ++frame_;
   dropUnneededFetches();
   if (!ahead_.empty()) decodeMoreAhead();
+  decoder_.freeLetGo();
   // Pictures decoded ahead take their share of the budget first: the textures make room. Those
   // drawn in the last moment stay, whatever the budget: a picture shown every few frames is not
   // decoded again each time.

@@ -238,12 +238,30 @@ void PictureDecoder::drop(const std::string& key) {
       return;
     }
   if (auto it = done_.find(key); it != done_.end()) {
-    bytesHeld_ -= pixelBytes(it->second);
-    release(it->second);
+    size_t bytes = pixelBytes(it->second);
+    bytesHeld_ -= bytes;
+    if (it->second.surface && letGoBytes_ + bytes <= kLetGoBytes) {
+      letGo_.push_back(it->second.surface);
+      letGoBytes_ += bytes;
+    } else {
+      release(it->second);
+    }
     done_.erase(it);
   } else if (decoding_.count(key)) {
     unwanted_.insert(key);
   }
+}
+
+void PictureDecoder::freeLetGo() {
+  SDL_Surface* surface = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (letGo_.empty()) return;
+    surface = letGo_.front();
+    letGo_.pop_front();
+    letGoBytes_ -= pixelBytes(Decoded{surface});
+  }
+  SDL_FreeSurface(surface);
 }
 
 void PictureDecoder::unqueueAhead() {
@@ -256,6 +274,9 @@ void PictureDecoder::clear() {
   queue_.clear();
   for (auto& [key, d] : done_) release(d);
   done_.clear();
+  for (SDL_Surface* surface : letGo_) SDL_FreeSurface(surface);
+  letGo_.clear();
+  letGoBytes_ = 0;
   unwanted_.clear();
   bytesHeld_ = 0;
   ++generation_;

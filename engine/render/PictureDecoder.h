@@ -31,6 +31,7 @@ class PictureDecoder {
     SDL_Rect ink{0, 0, 0, 0};
   };
   enum class Urgency { Now, Ahead };
+  static constexpr size_t kLetGoBytes = 8u << 20;  // two full-screen pictures
 
   explicit PictureDecoder(int threads);
   ~PictureDecoder();
@@ -49,9 +50,15 @@ class PictureDecoder {
   // Queued or being decoded on a worker: a frame that needs it may wait for it.
   bool pending(const std::string& key) const;
   bool hasWorkers() const { return !workers_.empty(); }
-  // Lets KEY go: off the queue, or freed when decoded (one being decoded is freed as it ends,
-  // unless it is asked for again meanwhile).
+  // Lets KEY go: off the queue, or, when decoded, put aside for freeLetGo() while those put aside
+  // hold no more than kLetGoBytes, else freed now (one being decoded is freed as it ends, unless
+  // it is asked for again meanwhile). Giving a full-screen picture's pages back to the system
+  // costs a millisecond, and a view opening lets several go at once; the bound keeps a new
+  // level's list, which lets go of every picture of the last one, from raising the peak memory.
   void drop(const std::string& key);
+  // Frees the oldest picture let go and not freed yet, if any: one a frame, so that the frames
+  // after a view opening share what freeing its dropped pictures costs.
+  void freeLetGo();
   // Takes the pictures asked AHEAD and not begun off the queue, for a new order of them.
   void unqueueAhead();
   // Pixel bytes of the pictures decoded and not taken yet.
@@ -78,6 +85,8 @@ class PictureDecoder {
   std::unordered_set<std::string> decoding_;
   std::unordered_set<std::string> unwanted_;  // being decoded and dropped since
   std::unordered_map<std::string, Decoded> done_;
+  std::deque<SDL_Surface*> letGo_;  // dropped when decoded, for freeLetGo()
+  size_t letGoBytes_ = 0;
   size_t bytesHeld_ = 0;
   uint64_t generation_ = 0;  // clear() counts up: pictures begun before it are not kept
   bool stopping_ = false;

@@ -1,9 +1,11 @@
 // Pictures decoded on the workers: taken back by the drawing thread, decoded ahead only while
-// they fit in half of the picture budget, and refused pictures reported once.
+// they fit in half of the picture budget, freed one a frame when let go, and refused pictures
+// reported once.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -86,6 +88,59 @@ TEST(PictureDecoder, APictureStillQueuedIsTakenOffTheQueueForTheCallerToDecode) 
   EXPECT_TRUE(decoder.holds("a"));
   EXPECT_FALSE(decoder.take("a")) << "no wait for a worker that has not begun";
   EXPECT_FALSE(decoder.holds("a"));
+}
+
+// SDL's frees counted while the counter lives; every call goes on to SDL's own.
+class SdlFrees {
+ public:
+  SdlFrees() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, &SdlFrees::counted);
+  }
+  ~SdlFrees() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  int count() const { return count_; }
+
+ private:
+  static void counted(void* p) {
+    ++count_;
+    free_(p);
+  }
+  static inline SDL_malloc_func malloc_;
+  static inline SDL_calloc_func calloc_;
+  static inline SDL_realloc_func realloc_;
+  static inline SDL_free_func free_;
+  static inline std::atomic<int> count_ = 0;
+};
+
+TEST(PictureDecoder, PicturesLetGoAreFreedOneAtATimeAfterwardsWhileTheyHoldLittle) {
+  TempAssets assets;
+  assets.write("a.png", solidPng(64, 64, 0xFF112233));
+  assets.write("b.png", solidPng(64, 64, 0xFF112233));
+  PictureDecoder decoder(1);
+  for (const char* name : {"a", "b"}) decoder.want(name, assets.path() + "/" + name + ".png", name, PictureDecoder::Urgency::Ahead);
+  ASSERT_TRUE(settlesAt([&] { return decoder.bytesHeld(); }, 2 * kPictureBytes));
+  SdlFrees frees;
+  decoder.drop("a");
+  decoder.drop("b");
+  EXPECT_EQ(frees.count(), 0) << "the view opening that let them go frees neither";
+  EXPECT_EQ(decoder.bytesHeld(), 0u);
+  EXPECT_FALSE(decoder.holds("a"));
+  decoder.freeLetGo();
+  int one = frees.count();
+  EXPECT_GT(one, 0);
+  decoder.freeLetGo();
+  int both = frees.count();
+  EXPECT_GT(both, one) << "the second in the next frame";
+  decoder.freeLetGo();
+  EXPECT_EQ(frees.count(), both) << "nothing left to free";
+  // One larger than all that may wait (a new level's list lets go of a whole level's pictures)
+  // is freed at once, so the peak memory does not grow by it.
+  assets.write("large.png", solidPng(2048, 1100, 0xFF112233));
+  decoder.want("large", assets.path() + "/large.png", "large", PictureDecoder::Urgency::Ahead);
+  ASSERT_TRUE(settlesAt([&] { return decoder.bytesHeld(); }, size_t(2048) * 1100 * 4));
+  static_assert(size_t(2048) * 1100 * 4 > PictureDecoder::kLetGoBytes);
+  decoder.drop("large");
+  EXPECT_GT(frees.count(), both);
 }
 
 TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndMoreAsTheyAreDrawnAndLetsGoOfThoseNoLongerNamed) {
