@@ -150,6 +150,8 @@ bool GetItem_op::anyItemLeft() {
 }
 
 void GetItem_op::whenEmpty() {
+  // The items are saved as taken already; the recipe must not be lost to a quit in the slide.
+  markCompletionDue();
   Node* part = move ? node()->find("move/1") : nullptr;
   if (part) {
     ed::Ref<GetItem_op> self(this);

@@ -106,8 +106,10 @@ bool baseGuizi::GetCanOp() {
 
 void baseGuizi::onOpen() { completeAfter(kOpenDelay); }
 
+void baseGuizi::markCompletionDue() { GameInfoDataManager::GetInstance()->markCompletionDue(completionDueKey()); }
+
 void baseGuizi::completeAfter(float seconds) {
-  GameInfoDataManager::GetInstance()->markCompletionDue(completionDueKey());
+  markCompletionDue();
   // Tied to this component: the recipe never runs for an object that is gone (it stays due).
   timerManager::GetInstance()->addTimer(this, seconds, [this](int id, const std::any&) { open_(id); });
 }

@@ -74,6 +74,8 @@ class baseGuizi : public ed::Component {
 
  protected:
   scenePanel_common* targetPanel() const;  // the scene panel on CallObj, if any
+  // Saves the completion as due for a subclass that runs the recipe itself after its show.
+  void markCompletionDue();
 
  private:
   void open_(int id);

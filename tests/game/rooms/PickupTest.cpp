@@ -65,6 +65,13 @@ TEST(Pickup, OneItemSpotCompletesHalfASecondAfterItsItemIsTaken) {
   EXPECT_EQ(uiManager::instance->itemListName, (std::vector<std::string>{"coin"})) << "the flight has landed";
 }
 
+TEST(Pickup, ASpotEmptiedJustBeforeTheDrawerClosesCompletesWhenItOpensAgain) {
+  Drawer d("GetItem_op", R"(, "itemCount": 1, "GetItemName1": "coin")");
+  d.w.tap("drawer/spot/mask/item");
+  d.w.run(0.2);  // the last item taken, the spot not complete yet
+  d.w.expectCompletionFinishedOnReopening("drawer", 5);
+}
+
 TEST(Pickup, TwoItemSpotCompletesAfterTheSecondAndNeverAgain) {
   Drawer d("GetItem_op", R"(, "itemCount": 2, "GetItemName1": "coin", "GetItemName2": "ring",
                             "destoryItemName": "coin", "move": true, "endPositing": [0, -120])");

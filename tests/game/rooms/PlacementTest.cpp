@@ -79,19 +79,7 @@ TEST(Placement, APlacingCutOffWhileItPopsInCompletesWhenTheSpotIsBuiltAgain) {
                 R"(, { "name": "itemRoot", "children": [{ "name": "gear", "active": false, "components": [{ "type": "Image" }] }] })"));
   p.use("gear");  // 0.2 s into the pop-in: not complete yet
   EXPECT_FALSE(p.completed());
-  gameSceneManager::instance->lastPanel(true);  // the close-up goes, and the game with it
-  p.w.run(1);
-  EXPECT_FALSE(p.completed());
-
-  p.w.open("plate");
-  p.w.run(0.3);
-  EXPECT_TRUE(p.completed());
-  p.w.scene("scene1")->ChangeValueToFlase(5);
-  gameSceneManager::instance->lastPanel(true);
-  p.w.frame();
-  p.w.open("plate");
-  p.w.run(0.3);
-  EXPECT_FALSE(p.completed()) << "completed once, not on every look";
+  p.w.expectCompletionFinishedOnReopening("plate", 5);
 }
 
 TEST(Placement, AWrongTapRaisesClickAndAnUnmetPreconditionKeepsTheItem) {

@@ -127,6 +127,28 @@ class RoomWorld {
     for (int i = 0; i < frames; ++i) world.step(0.02f);
   }
 
+  bool sceneOneOver(int flag) {
+    const bool* f = scene("scene1")->flagByName("isOver" + std::to_string(flag));
+    return f && *f;
+  }
+  // A close-up in the middle of a completion's show: it goes before the recipe has run, as it
+  // would with the game, and opens again. The recipe runs on that opening (scene1's flag FLAG),
+  // and only then: the flag cleared, a later opening leaves it clear.
+  void expectCompletionFinishedOnReopening(const std::string& closeUp, int flag) {
+    gameSceneManager::instance->lastPanel(true);
+    run(1);
+    EXPECT_FALSE(sceneOneOver(flag)) << "completed in a close-up that was gone";
+    open(closeUp);
+    run(0.3);
+    EXPECT_TRUE(sceneOneOver(flag)) << "not completed on opening again";
+    scene("scene1")->ChangeValueToFlase(flag);
+    gameSceneManager::instance->lastPanel(true);
+    frame();
+    open(closeUp);
+    run(1);
+    EXPECT_FALSE(sceneOneOver(flag)) << "completed again on a later opening";
+  }
+
   GameInfoDataManager& store() { return *GameInfoDataManager::GetInstance(); }
   ed::Preferences& prefs() { return world.prefs(); }
 
