@@ -30,7 +30,6 @@ struct PixelBox {
 // over with opaque pixels, whatever was under them (what it hides of the nodes drawn before it).
 struct Coverage {
   PixelBox bounds, hides;
-  bool scaled = false;  // drawn by a copy that scales: a redraw takes it whole, not cut through
 };
 
 class FrameDamage {

@@ -173,8 +173,6 @@ void Renderer::drawFetched(bool whole) {
   if (damage_.known() && !whole && (keepsOutput_ || framed))
     damage = damage_.update(nodes_, prints_, [this](size_t i) { return measure(items_[i]); }, coverage_);
   PixelBox all{viewport_.x, viewport_.y, viewport_.x + viewport_.w, viewport_.y + viewport_.h};
-  // (Other renderers clip by the pixel, sampling where the whole frame does.)
-  if (damage && keepsOutput_) damage = takeInScaled(damage->intersect(all), all);
   // Past about half the canvas, drawing the damage costs what drawing everything does.
   if (!damage || damage->area() * 2 > all.area()) drawWhole(framed ? frameTexture_ : nullptr);
   else if (!damage->empty()) drawDamaged(damage->intersect(all));
@@ -195,21 +193,6 @@ void Renderer::clearTarget() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-}
-
-// The software renderer's scaled copy samples its texture from where its clip cuts it: redrawn
-// through a damaged box that cuts it, it would put other pixels than the whole frame puts (its
-// filtering a fraction of a texel over). The box takes in the whole of every one it reaches
-// into, and of any that reaches into what that adds.
-PixelBox Renderer::takeInScaled(PixelBox damage, const PixelBox& all) const {
-  for (bool grew = !damage.empty(); grew;) {
-    grew = false;
-    for (const Coverage& c : coverage_) {
-      PixelBox reach = c.bounds.intersect(all);
-      if (c.scaled && reach.overlaps(damage) && !damage.contains(reach)) damage = damage.unite(reach), grew = true;
-    }
-  }
-  return damage;
 }
 
 // TARGET: where the frame is drawn (nullptr: the output).
@@ -373,17 +356,12 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
   float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
   for (const SDL_FPoint& q : p) minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   bool axisAligned = m.b == 0 && m.c == 0;
-  // A quarter turn maps the local axes onto the screen's swapped; the rotation's sine and cosine
-  // leave a rounding error where an exact 0 belongs.
-  float along = std::max(std::fabs(m.b), std::fabs(m.c)) * 1e-5f;
-  bool quarterTurn = std::fabs(m.a) <= along && std::fabs(m.d) <= along && m.b != 0 && m.c != 0;
   std::optional<SDL_Rect> part = texture && ink && !uv && axisAligned && m.a > 0 && m.d > 0
                                      ? shownPart(texture, *ink, minX, minY, maxX, maxY)
                                      : std::nullopt;
   // A pixel of margin for the edge pixels a filtered or triangle edge touches.
   PixelBox covered{int(std::floor(minX)) - 1, int(std::floor(minY)) - 1, int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1};
   item_.bounds = item_.bounds.unite(covered.intersect(itemClip_));
-  if (texture && !part && (quarterTurn || (axisAligned && scaledCopy(texture, uv, maxX - minX, maxY - minY)))) item_.scaled = true;
   // What a quad copied over what is under it hides for certain: the pixels whose centres it
   // covers, but for one at the far sides, where a renderer that cuts its corner and size to whole
   // pixels apiece may end a pixel short.
@@ -398,6 +376,10 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
   SDL_FRect whole{0, 0, 1, 1};
   if (!uv) uv = &whole;
   SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+  // A quarter turn maps the local axes onto the screen's swapped; the rotation's sine and cosine
+  // leave a rounding error where an exact 0 belongs.
+  float along = std::max(std::fabs(m.b), std::fabs(m.c)) * 1e-5f;
+  bool quarterTurn = std::fabs(m.a) <= along && std::fabs(m.d) <= along && m.b != 0 && m.c != 0;
   if ((m.b == 0 && m.c == 0) || (quarterTurn && texture)) {
     SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
     if (!texture) {
@@ -438,15 +420,6 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
   if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
   else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
-}
-
-// Whether a copy of UV of TEXTURE (nullptr: all of it) over W × H pixels scales it, as a renderer
-// that cuts the size to whole pixels decides.
-bool Renderer::scaledCopy(SDL_Texture* texture, const SDL_FRect* uv, float w, float h) {
-  int tw = 0, th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  if (uv) tw = int(std::lround(uv->w * float(tw))), th = int(std::lround(uv->h * float(th)));
-  return int(w) != tw || int(h) != th;
 }
 
 // The part SHOWN of TEXTURE, when a copy over MINX…MAXX, MINY…MAXY puts its texels one to an

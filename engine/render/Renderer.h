@@ -90,8 +90,6 @@ class Renderer {
   void drawDamaged(const PixelBox& damage);
   // Of the first COUNT items, those the others among them hide inside LIMIT (hidden_).
   void findHidden(const PixelBox& limit, size_t count = SIZE_MAX);
-  PixelBox takeInScaled(PixelBox damage, const PixelBox& all) const;
-  static bool scaledCopy(SDL_Texture* texture, const SDL_FRect* uv, float w, float h);
   bool targetFrameTexture();
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);

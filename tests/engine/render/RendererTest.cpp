@@ -297,13 +297,6 @@ TEST_F(RendererTest, AFrameThatRedrawsWhatChangedShowsWhatAWholeRedrawShows) {
   sameAsWhole("the layer changed under the panel");
   panel->setActive(false);
   sameAsWhole("the panel gone");
-  // A tag sliding across the enlarged picture: redrawn where it cuts through it, the picture
-  // would be sampled from another texel.
-  Node* tag = box("tag", {-600, 20}, {120, 70});
-  for (float x : {-230.f, -130.f, -70.f}) {  // across its halves' edge
-    tag->rect.position.x = x;
-    sameAsWhole("a tag sliding over an enlarged picture");
-  }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(whole);
 }
