@@ -73,8 +73,9 @@ endfunction()
 # Unit tests in node run straight on the machine's files (NODERAWFS), as on the desktop; tests
 # that serve HTTP, start processes or threads have no place there and are left out, with the
 # test headers that bring such things in (followed through their own includes). The picture
-# decoder's workers are threads too: the page's decoder has none.
-set(ED_WEB_UNFIT "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig|CaptureStd|PictureDecoder")
+# decoder's workers are threads too: the page's decoder has none. A test that runs the whole
+# program brings in its command line, whose solve command starts Graphviz.
+set(ED_WEB_UNFIT "httplib|posix_spawn|popen\\(|fork\\(|std::thread|std::async|fontconfig|CaptureStd|PictureDecoder|Program\\([^)]*\\)\\.run\\(")
 function(ed_web_unfit file out)
   file(STRINGS ${file} needs REGEX "${ED_WEB_UNFIT}")
   if(needs)
