@@ -60,7 +60,7 @@ void Renderer::dropTextures() {
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   if (under_) SDL_DestroyTexture(under_);
   frameTexture_ = under_ = nullptr;
-  underNodes_.clear(), underPrints_.clear();
+  forgetUnder();
 }
 
 bool Renderer::outputLost(const SDL_Event& e) {
@@ -75,7 +75,7 @@ bool Renderer::outputLost(const SDL_Event& e) {
     return false;
   }
   damage_.forget();
-  underNodes_.clear(), underPrints_.clear();
+  forgetUnder();
   return true;
 }
 
@@ -125,22 +125,29 @@ uint64_t Renderer::signature() const {
 // Frames kept in a texture when the output does not keep them; false when that cannot be had
 // and every frame is drawn whole.
 bool Renderer::targetFrameTexture() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  int tw = -1, th = -1;
-  if (frameTexture_) SDL_QueryTexture(frameTexture_, nullptr, nullptr, &tw, &th);
-  if (tw != w || th != h) {
-    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-    frameTexture_ = SDL_CreateTexture(renderer_, PictureCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
-    damage_.forget();
-  }
+  if (outputSized(frameTexture_)) damage_.forget();
   if (frameTexture_ && SDL_SetRenderTarget(renderer_, frameTexture_) == 0) return true;
   damage_.forget();
   return false;
 }
 
+// Makes TEXTURE (a render target) the output's size again if it is not; true when it was made
+// anew, nothing of what it held kept (or could not be made: TEXTURE is then nullptr).
+bool Renderer::outputSized(SDL_Texture*& texture) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  int tw = -1, th = -1;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (tw == w && th == h) return false;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = SDL_CreateTexture(renderer_, PictureCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  return true;
+}
+
+void Renderer::forgetUnder() { underNodes_.clear(), underPrints_.clear(); }
+
 void Renderer::aim(SDL_Rect viewport) {
-  if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget(), underNodes_.clear(), underPrints_.clear();
+  if (std::memcmp(&viewport, &viewport_, sizeof viewport) != 0) damage_.forget(), forgetUnder();
   viewport_ = viewport;
   pixelsPerUnit_ = float(viewport.w) / Canvas::kReferenceWidth;
   pictures_.setPixelsPerUnit(pixelsPerUnit_);
@@ -241,15 +248,8 @@ bool Renderer::worthKeeping(size_t count) const {
 
 // Draws the first COUNT items over black into the kept texture, then aims at TARGET again.
 bool Renderer::keepUnder(size_t count, SDL_Texture* target) {
-  underNodes_.clear(), underPrints_.clear();
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  int tw = -1, th = -1;
-  if (under_) SDL_QueryTexture(under_, nullptr, nullptr, &tw, &th);
-  if (tw != w || th != h) {
-    if (under_) SDL_DestroyTexture(under_);
-    under_ = SDL_CreateTexture(renderer_, PictureCache::kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
-  }
+  forgetUnder();
+  outputSized(under_);
   if (!under_ || SDL_SetRenderTarget(renderer_, under_) != 0) {
     SDL_SetRenderTarget(renderer_, target);
     return false;

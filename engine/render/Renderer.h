@@ -91,6 +91,8 @@ class Renderer {
   // Of the first COUNT items, those the others among them hide inside LIMIT (hidden_).
   void findHidden(const PixelBox& limit, size_t count = SIZE_MAX);
   bool targetFrameTexture();
+  bool outputSized(SDL_Texture*& texture);
+  void forgetUnder();  // the kept texture no longer holds the frame's first items
   void drawImage(const DrawItem& item, const Image& image, const Outline* outline);
   void drawText(const DrawItem& item, const Text& text, const Outline* outline);
   TextCache::Text* textTexture(const Text& text, const LocalRect& box, bool silhouette);
