@@ -126,6 +126,8 @@ void GameInfoDataManager::clearCompletionDue(const std::string& name) {
   if (readList(key).empty()) prefs().deleteKey(key);
 }
 
+std::string GameInfoDataManager::completionsDue() { return readList(completionsDueKey(currentLevel())); }
+
 // Whole names only: one object's path can begin another's.
 bool GameInfoDataManager::completionDue(const std::string& name) {
   return ("," + readList(completionsDueKey(currentLevel())) + ",").find("," + name + ",") != std::string::npos;

@@ -76,6 +76,7 @@ class GameInfoDataManager : public ed::Component {
   void markCompletionDue(const std::string& name);
   void clearCompletionDue(const std::string& name);
   bool completionDue(const std::string& name);
+  std::string completionsDue();  // every one of them, joined with ","
 
   // ---- inventory
   void saveInventory(const std::string& itemName);

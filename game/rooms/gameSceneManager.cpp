@@ -32,9 +32,6 @@ ED_RESET_HOOK([] {
 namespace {
 constexpr float kMusicDelay = 1;
 
-std::string levelPanelPath() { return "game" + std::to_string(GameManager::cur_level) + "/scene/"; }
-
-
 void play(const std::string& sound) {
   if (auto* audio = audioManager::GetInstance()) audio->PlaySoundEffect(sound);
 }
@@ -57,7 +54,7 @@ void gameSceneManager::awake() { instance = this; }
 void gameSceneManager::start() {
   startRoutine(playMusicAfterASecond());
   if (GameManager::cur_level != GameManager::kHomeMarker) {
-    PanelManager::GetInstance()->Load(levelPanelPath(), "scene1", true);
+    PanelManager::GetInstance()->Load(panelPath(), "scene1", true);
     if (!IsFirstInGameScene()) showRewardVideoAtEntry();
     // The home screen holds the game manager's banner lock; a level is where the banner shows.
     if (GameManager* gm = GameManager::GetInstance()) gm->ShowBanner();
@@ -86,7 +83,7 @@ void gameSceneManager::update() {
   if (!ahead) return;
   auto* scene = top->getComponent<scenePanel_common>();
   ahead->decodeAhead(ed::TemplatePictures::reachable(
-      levelPanelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, kLevelPopups,
+      panelPath(), {shown, scene ? scene->targets() : std::vector<std::string>{}, kLevelPopups,
                          uiManager::eventPanelsOf(itemList)}));
 }
 
@@ -108,11 +105,13 @@ void gameSceneManager::SetIsFirstInGameScene() { world().prefs().setInt(kFirstIn
 
 // ---- panels
 
+std::string gameSceneManager::panelPath() { return "game" + std::to_string(GameManager::cur_level) + "/scene/"; }
+
 Node* gameSceneManager::showPanel(const std::string& panelName, bool heidLastPanel) {
   Log::info("scene/" + panelName);
   countOpeningForAdverts();
   scheduleHintReminder();
-  return PanelManager::GetInstance()->Load(levelPanelPath(), panelName, heidLastPanel);
+  return PanelManager::GetInstance()->Load(panelPath(), panelName, heidLastPanel);
 }
 
 void gameSceneManager::lastPanel(bool dele) { PanelManager::GetInstance()->lastPanel(dele); }

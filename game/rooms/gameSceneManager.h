@@ -48,6 +48,7 @@ class gameSceneManager : public ed::Component {
   int timerId = 0;        // the latest hint-reminder timer
 
   // ---- panels
+  static std::string panelPath();  // where the current level's view templates are
   ed::Node* showPanel(const std::string& panelName, bool heidLastPanel);
   void lastPanel(bool dele);
   void heidPanel(bool dele);

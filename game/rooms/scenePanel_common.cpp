@@ -10,6 +10,7 @@
 #include "game/core/GameInfoDataManager.h"
 #include "game/core/GameManager.h"
 #include "game/rooms/ChildNamed.h"
+#include "game/rooms/DueCompletions.h"
 #include "game/rooms/NameList.h"
 #include "game/rooms/gameSceneManager.h"
 #include "game/rooms/uiManager.h"
@@ -129,6 +130,7 @@ void scenePanel_common::start() {
   restoreSavedState();
   if (Cur_scene == 1) restoreInventory();
   unbindNoEventList();
+  DueCompletions::finishFor(*this);
 }
 
 void scenePanel_common::findNodes() {

@@ -1,9 +1,9 @@
 #pragma once
 // A full-screen view of a level (a room, a wall, a drawer seen close up). It binds the view's
 // hotspots "btn_1" … "btn_21" to open their target panels, restores everything the player
-// changed in it when it is created, keeps its completion flags (stored) and event flags (held by
-// the live panel), and answers the handlers interactables call by name: Over18, UseItem3,
-// ChangeValueToFlase, openDoor, …
+// changed in it when it is created (and finishes what its close-ups left due at a quit), keeps
+// its completion flags (stored) and event flags (held by the live panel), and answers the
+// handlers interactables call by name: Over18, UseItem3, ChangeValueToFlase, openDoor, …
 //
 // A template may leave out any hotspot, placement group or root node: what is missing is simply
 // absent.
