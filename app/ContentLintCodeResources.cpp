@@ -66,7 +66,7 @@ const std::vector<ContentLintCodeResources::Text>& ContentLintCodeResources::tex
   static const std::vector<Text> ids = [] {
     std::vector<Text> out;
     for (int id = 1; id <= 17; ++id) out.push_back({"OtherInfo", id, "the menu panels (otherInfo::getInfo)"});
-    for (int id = 18; id <= 26; ++id) out.push_back({"OtherInfo", id, "the menu panels (otherInfo::getInfo)"});
+    for (int id = 18; id <= 27; ++id) out.push_back({"OtherInfo", id, "the menu panels (otherInfo::getInfo)"});
     out.push_back({"GameTip", 1, "level_1_daozihua", "level_1_daozihua"});
     out.push_back({"GameTip", 8, "LevelPanel (coin shop from the level select)"});
     out.push_back({"talkInfo", 1, "talkLevel1_1", "talkLevel1_1"});

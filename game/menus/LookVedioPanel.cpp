@@ -26,7 +26,8 @@ void LookVedioPanel::start() {
   PanelKit::bindByName(this, vedio_btn.get(), "onClick", "ButtononClick");
   PanelKit::bindByName(this, pj_btn.get(), "onClick", "ButtononClick");
   PanelKit::bindByName(this, close_btn1.get(), "onClick");
-  PanelKit::setText(TitleText.get(), otherInfo::getInfo(1));
+  // Its own title: text 1 is the level select's.
+  PanelKit::setText(TitleText.get(), otherInfo::getInfo(27));
   PanelKit::setText(contentText.get(), otherInfo::getInfo(2));
   PanelKit::setText(contentText1.get(), otherInfo::getInfo(3));
   PanelKit::setText(contentText2.get(), otherInfo::getInfo(4));

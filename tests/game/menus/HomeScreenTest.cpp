@@ -90,7 +90,7 @@ TEST_F(HomeScreen, TheLevelSelectOpensFromItsButtonAndHandsTheScreenBack) {
   EXPECT_FALSE(w.active(home, "root"));
   w.run(0.5);
   EXPECT_EQ(LevelPanel::instance->node(), levels.get());
-  EXPECT_EQ(w.label(levels.get(), "root/tishi"), "Tips");
+  EXPECT_EQ(w.label(levels.get(), "root/tishi"), "Choose a level");
 
   ASSERT_TRUE(w.tap(levels.get(), "root/return"));
   EXPECT_TRUE(w.active(home, "root"));  // at once, not after the animation
