@@ -758,6 +758,12 @@ def events():
     write("game8/riji_book", 1000, 580, with_defs(d, b), note="Grandpa's diary open large: his words on both pages, the tune on a four-line stave at the bottom right.")
     b = '<ellipse cx="220" cy="560" rx="160" ry="20" fill="#000" fill-opacity="0.35"/>' + cross(220, 290, 460)
     write("game8/shizijia_large", 440, 580, with_defs(d, b), note="The little cross held up close: dark wood, a brass disc at its middle.")
+    # The cross is read on a cloth of its own: through a dimmed backdrop the door's cross-shaped
+    # hollow and its clock stood behind it like a second cross.
+    b = ('<defs>%s</defs>' % rad("rc", [(0, "#4a3424"), (0.7, "#261a12"), (1, "#140d08")], cx=0.35, cy=0.45, r=0.8)
+         + '<rect width="1280" height="720" fill="url(#rc)"/>'
+         + '<rect x="120" y="40" width="1040" height="640" rx="20" fill="none" stroke="#c9a35c" stroke-width="4" opacity="0.35"/>')
+    write("game8/reading_bg", 1280, 720, b, note="The dark cloth the little cross is shown on, warm from the lamp.")
 
 
 def items():
