@@ -404,6 +404,18 @@ def screen_deed():
     return b
 
 
+def scene1_screen_on():
+    """The monitor's screen in the study once the computer is unlocked: the deed, small, so the room
+    shows what the player opened (the monitor's screen is 162 x 116 at (404, 252) of the room)."""
+    deed = screen_deed()
+    defs, body = deed.split("</defs>", 1)
+    b = defs + "</defs>"
+    b += '<rect width="162" height="116" rx="6" fill="#2a3a5a"/>'
+    b += '<g transform="translate(0 6.7) scale(0.27)">%s</g>' % body
+    b += '<path d="M0 0 L97 0 L0 70 Z" fill="#fff" opacity="0.08"/>'
+    return b
+
+
 def s1_guizi2_bg():
     """The telephone seen close, with the answering machine and its blinking button."""
     b = study_defs() + closeup_bg()
@@ -714,6 +726,7 @@ def main():
     write("game6/s1_guizi1_bg", 1280, 720, s1_guizi1_bg(), note="The computer seen close.")
     write("game6/s1_guizi1_login", 600, 380, screen_login(), note="The log-in screen.")
     write("game6/s1_guizi1_deed", 600, 380, screen_deed(), note="The deed on screen: the house, its seal, a door and 1958.")
+    write("game6/scene1_screenOn", 162, 116, scene1_screen_on(), note="The study's monitor once the computer is unlocked: the deed on its screen.")
     write("game6/s1_guizi2_bg", 1280, 720, s1_guizi2_bg(), note="The telephone and the answering machine seen close.")
     write("game6/s1_guizi2_dial", 520, 520, dial_overlay_art(), note="The dial of the telephone come up close.")
     write("game6/s1_guizi2_key", 80, 80, dial_key_art(), note="One finger hole of the dial.")
