@@ -48,7 +48,7 @@ const T* enabled(const Node& n) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& fontRequest, const std::string& fontFamily)
-    : renderer_(renderer), fonts_(fontRequest, fontFamily), textRenderer_(fonts_), pictures_(renderer) {
+    : renderer_(renderer), fonts_(fontRequest, fontFamily), textRenderer_(fonts_), pictures_(renderer), canvas_(renderer) {
   SDL_RendererInfo info;
   keepsOutput_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -383,6 +383,7 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
   if ((m.b == 0 && m.c == 0) || (quarterTurn && texture)) {
     SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
     if (!texture) {
+      if (c.a < 255 && canvas_.blendFill(dst, c)) return;
       SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);

@@ -16,11 +16,13 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/DrawOrder.h"
@@ -71,6 +73,10 @@ class Renderer {
   // False when E is no such notice.
   bool outputLost(const SDL_Event& e);
 
+  // The platform's pixels the renderer draws into, where it draws in software: blends are then
+  // done there by our own loops, to the byte what SDL draws.
+  void drawInto(SoftwareCanvas::Pixels pixels) { canvas_.drawInto(std::move(pixels)); }
+
   PictureCache& pictures() { return pictures_; }
   FontLibrary& fonts() { return fonts_; }
 
@@ -115,6 +121,7 @@ class Renderer {
   TextRenderer textRenderer_;
   PictureCache pictures_;
   TextCache texts_;
+  SoftwareCanvas canvas_;
   std::vector<DrawItem> items_;
   SDL_Rect viewport_{0, 0, 1280, 720};
   float pixelsPerUnit_ = 1;

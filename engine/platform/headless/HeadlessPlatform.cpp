@@ -45,7 +45,10 @@ HeadlessPlatform::~HeadlessPlatform() {
 
 bool HeadlessPlatform::attach(World& world) {
   NullPlatform::attach(world);
-  if (sdlRenderer_ && !renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
+  if (sdlRenderer_ && !renderer_) {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
+    renderer_->drawInto([this] { return surface_; });
+  }
   if (renderer_) world.setService<ScreenshotService>(std::make_shared<SurfaceScreenshots>(*this, world));
   if (renderer_) world.setService<PicturesAhead>(std::shared_ptr<PicturesAhead>(&renderer_->pictures(), [](PicturesAhead*) {}));
   return true;

@@ -131,7 +131,13 @@ bool SdlPlatform::attach(World& world) {
   world.service<Device>()->setUrlOpener(&openInBrowser);
   if (audio_ && audio_->usable()) world.setService<AudioService>(std::shared_ptr<AudioService>(audio_.get(), [](AudioService*) {}));
   else world.setService<AudioService>(std::make_shared<NullAudio>(world));
-  if (!renderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
+  if (!renderer_) {
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, WorldFont::setting(world), WorldFont::family(world));
+    // SDL's software renderer draws into the window's surface, made anew as the window is resized.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+      renderer_->drawInto([window = window_] { return SDL_GetWindowSurface(window); });
+  }
   world.setService<ScreenshotService>(std::make_shared<WindowScreenshots>(*this, world));
   world.setService<PicturesAhead>(std::shared_ptr<PicturesAhead>(&renderer_->pictures(), [](PicturesAhead*) {}));
   updateMapping(world);

@@ -1,0 +1,35 @@
+#pragma once
+// The pixels a software renderer draws into (the headless surface, or the window's when SDL draws
+// it in software), handed over by the platform, so that blends SDL's software renderer does slowly
+// are done on them by our own loops instead, to the byte what SDL would have drawn. Only where the
+// renderer draws straight into them as they are: not into a target texture (the kept drawing
+// under a frame), nor through a scaled output, nor in pixel formats our loops do not know; there
+// the drawing stays SDL's. What SDL has queued is drawn first, so the order of drawing holds.
+#include <SDL.h>
+
+#include <functional>
+#include <utility>
+
+namespace ed {
+
+class SoftwareCanvas {
+ public:
+  // Answers the pixels the renderer draws into now (a window's change as it is resized).
+  using Pixels = std::function<SDL_Surface*()>;
+
+  explicit SoftwareCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+  void drawInto(Pixels pixels) { pixels_ = std::move(pixels); }
+
+  // What SDL_RenderFillRectF(DST) draws in SDL_BLENDMODE_BLEND with COLOR; false when it is left
+  // to SDL (nothing handed over, or drawing elsewhere).
+  bool blendFill(const SDL_FRect& dst, SDL_Color color);
+
+ private:
+  SDL_Surface* target();
+  SDL_Rect clip(const SDL_Surface& surface) const;
+
+  SDL_Renderer* renderer_;
+  Pixels pixels_;
+};
+
+}  // namespace ed
