@@ -1,13 +1,18 @@
 // One frame of a room as the game shows it, drawn by SDL's software renderer at 1280×720: a
 // full-screen room picture (a painted PNG, or the build's rendering of the shipped level-1 room), 30 nodes on top
 // (item pictures, labels, buttons) and 10 tweens running. Goal: ≤ 4 ms CPU per frame.
+// And the blends a whole frame is made of, alone, by SDL's loops (ours:0) and by our own on the
+// canvas (ours:1): a pop-up's mask over the whole canvas.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "bench/BenchScene.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -78,6 +83,41 @@ void BM_RoomFramePaintedPng(benchmark::State& state) { roomFrames(state, "bench/
 void BM_RoomFrameShippedSvg(benchmark::State& state) { roomFrames(state, "game1/scene1_bg"); }
 BENCHMARK(BM_RoomFramePaintedPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomFrameShippedSvg)->Unit(benchmark::kMillisecond);
+
+// The headless canvas: a software renderer on a 1280×720 ARGB8888 surface of random pixels.
+struct BlendCanvas {
+  BlendCanvas() : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    std::mt19937 random(1);
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    for (int i = 0; i < 1280 * 720; ++i) pixels[i] = random();
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    canvas = std::make_unique<ed::SoftwareCanvas>(sdl);
+    canvas->drawInto([s = surface] { return s; });
+  }
+  ~BlendCanvas() {
+    canvas.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* sdl;
+  std::unique_ptr<ed::SoftwareCanvas> canvas;
+};
+
+void BM_MaskFill(benchmark::State& state) {
+  BlendCanvas c;
+  SDL_FRect all{0, 0, 1280, 720};
+  SDL_Color mask{0, 0, 0, 153};
+  for (auto _ : state) {
+    if (!state.range(0) || !c.canvas->blendFill(all, mask)) {
+      SDL_SetRenderDrawBlendMode(c.sdl, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(c.sdl, mask.r, mask.g, mask.b, mask.a);
+      SDL_RenderFillRectF(c.sdl, &all);
+    }
+    SDL_RenderFlush(c.sdl);
+  }
+}
+BENCHMARK(BM_MaskFill)->ArgName("ours")->Arg(0)->Arg(1)->Repetitions(20)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
