@@ -2,7 +2,8 @@
 // full-screen room picture (a painted PNG, or the build's rendering of the shipped level-1 room), 30 nodes on top
 // (item pictures, labels, buttons) and 10 tweens running. Goal: ≤ 4 ms CPU per frame.
 // And the blends a whole frame is made of, alone, by SDL's loops (ours:0) and by our own on the
-// canvas (ours:1): a pop-up's mask over the whole canvas.
+// canvas (ours:1): a pop-up's mask over the whole canvas, and a room-sized picture with alpha
+// copied one texel to a pixel, as it is and faded (modulated: its alpha halved).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -117,6 +118,35 @@ void BM_MaskFill(benchmark::State& state) {
     SDL_RenderFlush(c.sdl);
   }
 }
+// A shipped room-sized picture with alpha, the build's rendering at 1280×720, copied whole.
+void BM_AlphaCopy(benchmark::State& state, const char* picture) {
+  BlendCanvas c;
+  bool ours = state.range(0), faded = state.range(1);
+  SDL_Surface* decoded = IMG_Load((fs::path(ED_PICTURES_DIR) / picture).string().c_str());
+  SDL_Surface* pixels = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (decoded) SDL_FreeSurface(decoded);
+  if (!pixels || pixels->w != 1280 || pixels->h != 720) {
+    state.SkipWithError("no room-sized picture");
+    if (pixels) SDL_FreeSurface(pixels);
+    return;
+  }
+  SDL_Texture* texture = ours ? ed::SoftwareCanvas::textureOf(c.sdl, pixels) : SDL_CreateTextureFromSurface(c.sdl, pixels);
+  SDL_FreeSurface(pixels);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, faded ? 128 : 255);
+  SDL_FRect all{0, 0, 1280, 720};
+  for (auto _ : state) {
+    if (!ours || !c.canvas->blendCopy(texture, nullptr, all)) SDL_RenderCopyF(c.sdl, texture, nullptr, &all);
+    SDL_RenderFlush(c.sdl);
+  }
+  SDL_DestroyTexture(texture);
+}
+// A close-up's background (mostly opaque, its frame's edges soft) and a room's light (mostly
+// between transparent and opaque).
+BENCHMARK_CAPTURE(BM_AlphaCopy, closeUp, "game1/s1_guizi1_bg.png")
+    ->ArgNames({"ours", "faded"})->ArgsProduct({{0, 1}, {0, 1}})->Repetitions(20)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AlphaCopy, light, "game2/scene1_light.png")
+    ->ArgNames({"ours", "faded"})->ArgsProduct({{0, 1}, {0, 1}})->Repetitions(20)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaskFill)->ArgName("ours")->Arg(0)->Arg(1)->Repetitions(20)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

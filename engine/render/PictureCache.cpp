@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 
@@ -162,7 +163,7 @@ PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source)
   if (!decoded) decoded = source.bytes ? PictureDecoder::decodeBytes(*source.bytes, name) : PictureDecoder::decodeFile(w.file, name);
   SDL_Surface* s = decoded->surface;
   if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Texture* t = SoftwareCanvas::textureOf(renderer_, s);
   Picture p;
   p.width = s->w;
   p.height = s->h;
@@ -260,7 +261,7 @@ SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
     for (int x = 0; x < s->w; ++x) row[x] |= 0x00FFFFFFu;
   }
   SDL_UnlockSurface(s);
-  p.silhouette = SDL_CreateTextureFromSurface(renderer_, s);
+  p.silhouette = SoftwareCanvas::textureOf(renderer_, s);
   SDL_FreeSurface(s);
   if (p.silhouette) {
     SDL_SetTextureBlendMode(p.silhouette, SDL_BLENDMODE_BLEND);

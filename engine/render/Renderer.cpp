@@ -410,7 +410,7 @@ void Renderer::drawQuad(SDL_Texture* texture, const LocalRect& local, const Affi
                  int(std::lround(uv->h * float(th)))};
     const SDL_Rect* from = part ? &*part : uv == &whole ? nullptr : &src;
     if (flip || angle != 0) SDL_RenderCopyExF(renderer_, texture, from, &dst, angle, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopyF(renderer_, texture, from, &dst);
+    else if (!canvas_.blendCopy(texture, from, dst)) SDL_RenderCopyF(renderer_, texture, from, &dst);
     return;
   }
   SDL_Vertex v[4];
@@ -543,7 +543,7 @@ TextCache::Text* Renderer::textTexture(const Text& text, const LocalRect& box, b
   RenderedText r = textRenderer_.render(p);
   TextCache::Text t;
   if (r.surface) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
+    t.texture = SoftwareCanvas::textureOf(renderer_, r.surface);
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND), SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     t.width = r.surface->w;
     t.height = r.surface->h;

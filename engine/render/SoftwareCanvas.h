@@ -23,10 +23,20 @@ class SoftwareCanvas {
   // What SDL_RenderFillRectF(DST) draws in SDL_BLENDMODE_BLEND with COLOR; false when it is left
   // to SDL (nothing handed over, or drawing elsewhere).
   bool blendFill(const SDL_FRect& dst, SDL_Color color);
+  // What SDL_RenderCopyF(TEXTURE, SRC, DST) draws when it copies one texel to a pixel, in
+  // SDL_BLENDMODE_BLEND with the texture's modulation; false when it is left to SDL (as
+  // blendFill, and a copy scaled, or of a texture whose pixels cannot be read: see textureOf).
+  bool blendCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
+
+  // A texture of SURFACE's pixels as SDL_CreateTextureFromSurface makes it, but on a software
+  // renderer one whose pixels blendCopy can read (a streaming texture: SDL's software renderer
+  // keeps the same pixels either way, while a GPU renderer would keep a second copy of them).
+  static SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface* surface);
 
  private:
   SDL_Surface* target();
   SDL_Rect clip(const SDL_Surface& surface) const;
+  SDL_Rect viewport() const;
 
   SDL_Renderer* renderer_;
   Pixels pixels_;
