@@ -100,10 +100,21 @@ void modulatedRow(const uint32_t* from, uint32_t* to, int count, SDL_Color m, ui
   for (; x < count; ++x) to[x] = modulated(from[x], to[x], m, kept);
 }
 
+bool unmodulated(SDL_Color m) { return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255; }
+
 }  // namespace
 
+bool BlendedCopy::matchesSdl(SDL_Color m) {
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+  static const bool mmx = SDL_HasMMX();
+  return mmx || !unmodulated(m);
+#else
+  return !unmodulated(m);
+#endif
+}
+
 void BlendedCopy::over(const uint32_t* from, int pitch, SDL_Surface& surface, const SDL_Rect& rect, SDL_Color m) {
-  bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
+  bool plain = unmodulated(m);
   uint32_t kept = surface.format->Amask ? 0xFFFFFFFFu : 0x00FFFFFFu;
   auto* base = static_cast<Uint8*>(surface.pixels);
   for (int y = 0; y < rect.h; ++y) {

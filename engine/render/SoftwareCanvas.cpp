@@ -60,6 +60,10 @@ bool SoftwareCanvas::blendCopy(SDL_Texture* texture, const SDL_Rect* src, const 
       SDL_QueryTexture(texture, &format, &access, &part.w, &part.h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
       access != SDL_TEXTUREACCESS_STREAMING)
     return false;
+  SDL_Color m;
+  SDL_GetTextureColorMod(texture, &m.r, &m.g, &m.b);
+  SDL_GetTextureAlphaMod(texture, &m.a);
+  if (!BlendedCopy::matchesSdl(m)) return false;
   // SDL cuts the part to the texture, and copies texel for pixel only when the destination's size
   // cut to whole pixels is the part's.
   if (src && !SDL_IntersectRect(src, &part, &part)) return true;  // nothing of the texture: nothing drawn
@@ -68,9 +72,6 @@ bool SoftwareCanvas::blendCopy(SDL_Texture* texture, const SDL_Rect* src, const 
   void* pixels = nullptr;
   int pitch = 0;
   if (!surface || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  SDL_Color m;
-  SDL_GetTextureColorMod(texture, &m.r, &m.g, &m.b);
-  SDL_GetTextureAlphaMod(texture, &m.a);
   // As SDL's blit: the destination's corner cut to whole pixels toward zero, then what falls
   // outside the clip cut off both the destination and the part.
   SDL_Rect viewport = this->viewport(), area = clip(*surface);

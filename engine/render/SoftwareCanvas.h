@@ -25,7 +25,8 @@ class SoftwareCanvas {
   bool blendFill(const SDL_FRect& dst, SDL_Color color);
   // What SDL_RenderCopyF(TEXTURE, SRC, DST) draws when it copies one texel to a pixel, in
   // SDL_BLENDMODE_BLEND with the texture's modulation; false when it is left to SDL (as
-  // blendFill, and a copy scaled, or of a texture whose pixels cannot be read: see textureOf).
+  // blendFill, and a copy scaled, of a texture whose pixels cannot be read (see textureOf), or
+  // that SDL blends otherwise on this machine: BlendedCopy::matchesSdl).
   bool blendCopy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst);
 
   // A texture of SURFACE's pixels as SDL_CreateTextureFromSurface makes it, but on a software

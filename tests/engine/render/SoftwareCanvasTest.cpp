@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/BlendedCopy.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -192,7 +193,7 @@ TEST(SoftwareCanvasTest, ABlendedCopyIsSdlsToTheByteForEveryModulation) {
       SDL_Color m = modulations[i];
       Copied c(format, unsigned(i));
       SDL_FRect to{3, 5, 37, 23};  // odd width, unaligned start
-      ASSERT_TRUE(c.copy(nullptr, to, m));
+      ASSERT_EQ(c.copy(nullptr, to, m), BlendedCopy::matchesSdl(m));
       ASSERT_TRUE(c.ours.sameBytes(c.sdls)) << SDL_GetPixelFormatName(format) << " modulated " << int(m.r) << "," << int(m.g) << ","
                                             << int(m.b) << "," << int(m.a);
     }
@@ -224,7 +225,7 @@ TEST(SoftwareCanvasTest, ABlendedCopyReachesWhereSdlsDoes) {
         if (c.viewport.w > 0) SDL_RenderSetViewport(d->sdl, &c.viewport);
         if (c.clip.w > 0) SDL_RenderSetClipRect(d->sdl, &c.clip);
       }
-      EXPECT_EQ(copied.copy(c.part ? &*c.part : nullptr, c.dst, m), c.ours) << c.what;
+      EXPECT_EQ(copied.copy(c.part ? &*c.part : nullptr, c.dst, m), c.ours && BlendedCopy::matchesSdl(m)) << c.what;
       EXPECT_TRUE(copied.ours.sameBytes(copied.sdls)) << c.what << " modulated " << int(m.a);
     }
 }
