@@ -10,4 +10,8 @@ class L3_3_jce : public baseGuizi {
  public:
   static void describe(ed::ClassBuilder<L3_3_jce>& c);
   void onEnable() override;
+  void start() override;
+
+ private:
+  bool showMarks();  // every child standing shown
 };

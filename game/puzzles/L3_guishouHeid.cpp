@@ -11,4 +11,5 @@ void L3_guishouHeid::onEnable() {
   scenePanel_common* watched = ScenePanelLookup::find("scene1", &CallObj);
   if (!watched || !watched->isOver3) return;
   if (ed::Node* mask = childNamed(node(), "mask")) mask->setActive(false);
+  if (ed::Node* seen = childNamed(node(), "seen")) seen->setActive(true);
 }

@@ -65,7 +65,7 @@ void change_color_9gge::changeOther(int index) {
   for (int k : LightsGrid::neighbours(index)) changeState(std::to_string(k));
 }
 
-// Every lit picture but the centre's on, the centre's off.
+// Every lit picture but the centre's on, the centre's off, and the preconditions (if any) met.
 void change_color_9gge::check() {
   Node* lit = LightRoot.get();
   if (!lit) return;
@@ -73,6 +73,9 @@ void change_color_9gge::check() {
     if (c->name() != "5" && !c->activeSelf()) return;
   Node* centre = childNamed(lit, "5");
   if (!centre || centre->activeSelf()) return;
+  // The pattern alone is not enough where the level asks for the step that shows it: the lamps
+  // stay as they are and playable, and the same pattern solves once the step is done.
+  if (!GetCanOp()) return;
   SolvedChime::play();
   onOpen();
   isPass = true;

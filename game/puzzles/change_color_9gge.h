@@ -1,7 +1,8 @@
 #pragma once
 // The 3 × 3 lights overlay: a tap on a cell switches it and its orthogonal neighbours between lit
 // ("dianLiangRoot/N" shown) and dark ("ximieRoot /N" shown); solved, and completing through the
-// base's recipe, when every cell but the centre is lit and the centre is dark. Every showing after
+// base's recipe, when every cell but the centre is lit and the centre is dark and the base's
+// preconditions (isCheck, checkTrans1 …) hold. Every showing after
 // the first starts all dark; a tap on the backdrop closes the overlay.
 #include "engine/core/ClassBuilder.h"
 #include "game/rooms/baseGuizi.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/puzzles/move_fk.h"
+#include "game/rooms/scenePanel_common.h"
 #include "tests/game/puzzles/KeypadFixture.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
 
@@ -104,8 +105,8 @@ TEST_F(SlidingBlocksPuzzleTest, EveryShowingShufflesAgain) {
 }
 
 // Lit pictures "dianLiangRoot/1" … and dark ones "ximieRoot /1" …, the cells' buttons
-// "btnRoot/1" … 120 apart; LIT names the cells lit in the template.
-std::string lights(const std::set<int>& lit) {
+// "btnRoot/1" … 120 apart; LIT names the cells lit in the template, FIELDS are more of the puzzle's.
+std::string lights(const std::set<int>& lit, const std::string& fields = "") {
   std::string on, off, buttons;
   for (int k = 1; k <= 9; ++k) {
     std::string comma = k > 1 ? "," : "", name = std::to_string(k);
@@ -116,7 +117,7 @@ std::string lights(const std::set<int>& lit) {
     buttons += comma + R"({ "name": ")" + name + R"(", "rect": { "pos": [)" + std::to_string(x) + ", " + std::to_string(y) +
                R"(] }, "components": [ { "type": "Image" } ] })";
   }
-  return R"({ "name": "lights", "rect": { "size": [1280, 720] }, "components": [ { "type": "Image" }, { "type": "change_color_9gge" } ],
+  return R"({ "name": "lights", "rect": { "size": [1280, 720] }, "components": [ { "type": "Image" }, { "type": "change_color_9gge")" + fields + R"( } ],
       "children": [ { "name": "dianLiangRoot", "children": [)" + on + R"(] }, { "name": "ximieRoot ", "children": [)" + off +
          R"(] }, { "name": "btnRoot", "children": [)" + buttons + "] } ] }";
 }
@@ -163,6 +164,23 @@ TEST(LightsPuzzleTest, AllNineLitIsNotSolvedButTheSameWithTheCentreDarkIs) {
   EXPECT_EQ(*reports, 1);
   w.tap(puzzle, "btnRoot/1");  // solved: ignored
   EXPECT_EQ(litCells(puzzle), (std::set<int>{1, 2, 3, 4, 6, 7, 8, 9}));
+}
+
+TEST(LightsPuzzleTest, TheRingWaitsForItsPreconditionAndStaysPlayable) {
+  PuzzleWorld w;
+  ed::Node* puzzle = w.place(lights({}, R"(, "isCheck": true, "checkTrans1": "scene2", "checkbool1": "isOver3")"));
+  int* reports = w.countReports(puzzle);
+  for (int k : {1, 2, 3, 4, 6, 7, 8, 9}) w.tap(puzzle, "btnRoot/" + std::to_string(k));
+  w.run(0.15);
+  EXPECT_EQ(*reports, 0);  // the ring, but scene2 has not seen its step
+  w.tap(puzzle, "btnRoot/1");
+  EXPECT_EQ(litCells(puzzle), (std::set<int>{3, 6, 7, 8, 9}));  // still playable
+
+  ed::Node* scene2 = w.place(R"({ "name": "scene2", "components": [ { "type": "scenePanel_common", "Cur_scene": 2 } ] })");
+  scene2->getComponent<scenePanel_common>()->isOver3 = true;
+  w.tap(puzzle, "btnRoot/1");  // the ring again
+  w.run(0.15);
+  EXPECT_EQ(*reports, 1);
 }
 
 TEST(TapSequencePuzzleTest, TheRightDigitsReportAfterTheLastAndAWrongDigitStartsAgain) {

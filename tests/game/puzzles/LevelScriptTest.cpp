@@ -173,6 +173,12 @@ TEST_F(LevelScriptTest, TheCheckBoardShowsEachHeldFlagAndCompletesOnlyWhenEveryC
   w.run(0.2);
   EXPECT_TRUE(check->find("board/4")->activeSelf());
   EXPECT_EQ(*reports, 1);
+  // completed where it stands: nothing is left due for the next start
+  ed::Node* fresh = w.openPanel("fresh", checkBoard("fresh", false));
+  int* freshReports = w.countReports(fresh->find("board"));
+  w.run(0.2);
+  EXPECT_EQ(*freshReports, 1);
+  EXPECT_EQ(w.prefs().getString("CompletionsDue" + std::to_string(GameManager::cur_level)), "");
 
   w.back();
   ed::Node* lidded = w.openPanel("lidded", checkBoard("lidded", true));
