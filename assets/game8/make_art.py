@@ -814,8 +814,8 @@ def hints():
     for i, k in enumerate([2, 0, 3, 1]):
         x, y = 120 + i * 70, 292 - k * 50
         b += f'<ellipse cx="{x}" cy="{y}" rx="18" ry="13" fill="#2a1a10"/><path d="M{x + 16} {y - 4} V{y - 70}" stroke="#2a1a10" stroke-width="5"/>'
-        for j in range(k + 1):
-            b += f'<circle cx="{x - 10 + j * 7}" cy="330" r="3" fill="#b04a3a"/>'
+        # the line each note stands on, counted from the bottom, in figures big enough for a phone
+        b += digit(str(k + 1), x - 8, 310, 16, 28, "#b04a3a", 4)
     b += diary_book(380, 60, 50)
     hint(2, b)
     # 3: the pegs set to the tune
@@ -860,9 +860,10 @@ def hints():
         hot = ch in order
         b += f'<rect x="{x}" y="{y}" width="52" height="56" rx="8" fill="{"#ffd23f" if hot else "#5a4218"}" stroke="#3a2a0e" stroke-width="3"/>'
         b += digit(ch, x + 14, y + 10, 24, 36, "#2a1a10" if hot else "#e8d8a8", 5)
-        if hot:
-            for j in range(order[ch]):
-                b += f'<circle cx="{x + 10 + j * 10}" cy="{y - 6}" r="4" fill="#b04a3a"/>'
+    # the order to press them in, on a slip under the keypad, in figures big enough for a phone
+    b += '<rect x="100" y="354" width="210" height="62" rx="8" fill="#f4efe4" stroke="#8a7a5a" stroke-width="3"/>'
+    for i, ch in enumerate(sorted(order, key=order.get)):
+        b += digit(ch, 116 + i * 48, 364, 28, 42, "#b04a3a", 6)
     b += key(360, 380, 90, -30)
     hint(8, b)
     # 9: the winding key into the clock-face lock under the cross
