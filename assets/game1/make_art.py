@@ -896,8 +896,21 @@ def s3_table_bg(p):
     p.add(rect(0, 0, 1280, 720, p.lin([(0, "#4a2a30"), (1, "#2e1a1e")])))
     p.add(glow(p, 640, 0, 700, "#ffc878", 0.35))
     p.add(shadow(640, 120, 560, 14, 0.5), rect(100, 60, 1080, 70, p.lin([(0, "#a06a3a"), (1, "#6a4220")])), line(100, 62, 1180, 62, "#e0b080", 3, 0.6))
-    p.add(rect(120, 130, 1040, 560, p.lin([(0, "#8a5a32"), (1, "#4a2e18")])), rect(150, 160, 980, 500, "#5a3a1e", stroke="#2a1808", sw=4, rx=6))
+    p.add(rect(120, 130, 1040, 560, p.lin([(0, "#8a5a32"), (1, "#4a2e18")])), rect(120, 130, 1040, 24, p.lin([(0, "#000", 0.5), (1, "#000", 0)], box=(120, 130, 1040, 24))))
+    p.add(*drawer_front(p, 150, 160, 980, 500))
     p.add(rect(0, 0, 1280, 720, p.rad([(0, "#000", 0), (1, "#000", 0.45)], 0.5, 0.3, 0.8, box=(0, 0, 1280, 720))))
+
+
+def drawer_front(p, x, y, w, h):
+    """A drawer's front lit from above: the gap round it, lit along its top and left edges, dark
+    along its bottom and right ones, with the grain running along it."""
+    grain = " ".join(f"M{x + 20} {y + h * f:g} Q{x + w * 0.5:g} {y + h * f + d:g} {x + w - 20} {y + h * f - d / 2:g}"
+                     for f, d in ((0.12, -6), (0.3, 5), (0.52, -4), (0.74, 6), (0.9, -5)))
+    return [rect(x - 6, y - 6, w + 12, h + 12, "#1a0e06", rx=8),
+            rect(x, y, w, h, p.lin([(0, "#6e4624"), (1, "#4a2e16")]), stroke="#2a1808", sw=4, rx=6),
+            path(grain, stroke="#2e1a0a", sw=1.5, op=0.45),
+            path(f"M{x + 6} {y + 5} L{x + w - 6} {y + 5} M{x + 5} {y + 6} L{x + 5} {y + h - 6}", stroke="#a8764a", sw=3, op=0.7),
+            path(f"M{x + 6} {y + h - 5} L{x + w - 6} {y + h - 5} M{x + w - 5} {y + 6} L{x + w - 5} {y + h - 6}", stroke="#1a0e06", sw=3, op=0.7)]
 
 
 def house_photo():
@@ -913,9 +926,16 @@ def house_photo():
 
 def s3_drawer_open(p):
     """The drawer pulled out (980 x 500): green baize, a photograph and the winding key."""
-    out = [poly([(0, 500), (980, 500), (900, 160), (80, 160)], "#2e4a34"), rect(0, 420, 980, 80, p.lin([(0, "#8a5a32"), (1, "#4a2e18")]), stroke="#2a1808", sw=4),
-           poly([(0, 420), (80, 160), (100, 160), (30, 420)], "#3a2412"), poly([(980, 420), (900, 160), (880, 160), (950, 420)], "#3a2412"),
-           group(house_photo(), 180, 230, 1, -8)]
+    # the baize is in the table's shade at the back and lit towards the front; the sides' top
+    # edges catch the light from above, the photograph casts its shadow on the baize
+    out = [poly([(0, 500), (980, 500), (900, 160), (80, 160)], p.lin([(0, "#1a2e20"), (1, "#3a5c42")])),
+           poly([(80, 160), (900, 160), (894, 186), (86, 186)], "#000", op=0.35),
+           poly([(0, 420), (80, 160), (100, 160), (30, 420)], p.lin([(0, "#5a3a1e"), (1, "#3a2412")], 0, 0, 1, 0)),
+           poly([(980, 420), (900, 160), (880, 160), (950, 420)], p.lin([(0, "#2a180a"), (1, "#4a2e16")], 0, 0, 1, 0)),
+           line(0, 420, 80, 160, "#b07c4c", 3, 0.7), line(980, 420, 900, 160, "#8a5a32", 3, 0.6),
+           group([rect(8, 10, 180, 130, "#000", op=0.35)], 180, 230, 1, -8),
+           group(house_photo(), 180, 230, 1, -8),
+           *drawer_front(p, 0, 420, 980, 80)[1:]]
     return out
 
 
