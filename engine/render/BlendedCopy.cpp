@@ -70,6 +70,10 @@ void unmodulatedRow(const uint32_t* from, uint32_t* to, int count) {
     __m128i a = _mm_and_si128(s, alphaMask);
     __m128i clear = _mm_cmpeq_epi32(a, zero), solid = _mm_cmpeq_epi32(a, alphaMask);
     if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // a transparent stretch: nothing changes
+    if (_mm_movemask_epi8(solid) == 0xFFFF) {  // an opaque one: the picture's pixels as they are
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), s);
+      continue;
+    }
     __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
     __m128i blended = _mm_packus_epi16(unmodulatedHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                        unmodulatedHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
