@@ -66,6 +66,62 @@ void PictureCache::release(Picture& p) {
   if (p.texture) SDL_DestroyTexture(p.texture);
   if (p.silhouette) SDL_DestroyTexture(p.silhouette);
   p.texture = p.silhouette = nullptr;
+  releaseScaled(p);
+}
+
+void PictureCache::releaseScaled(Picture& p) {
+  if (!p.scaled) return;
+  SDL_DestroyTexture(p.scaled);
+  p.scaled = nullptr;
+  bytes_ -= std::min(bytes_, size_t(p.scaledW) * size_t(p.scaledH) * 4);
+  p.scaledW = p.scaledH = 0;
+}
+
+SDL_Texture* PictureCache::scaledCopy(Picture& p, int w, int h) {
+  if (p.scaled && p.scaledW == w && p.scaledH == h) {
+    p.scaledUsed = frame_;
+    return p.scaled;
+  }
+  if (p.askedIn == frame_ && p.askedW == w && p.askedH == h) return nullptr;  // drawn twice in a frame
+  bool again = p.askedIn + 1 == frame_ && p.askedW == w && p.askedH == h;
+  p.askedFrames = again ? p.askedFrames + 1 : 1;
+  p.askedW = w, p.askedH = h, p.askedIn = frame_;
+  if (p.askedFrames == 2) {
+    for (auto& [key, picture] : pictures_)
+      if (&picture == &p) scaledAsked_.push_back(key);
+  }
+  return nullptr;
+}
+
+// Drawn into a texture of the copy's size with nothing blended or tinted, the software renderer
+// scales the picture as it does into the buffer of a scaled copy.
+void PictureCache::makeScaledCopies() {
+  for (const std::string& key : scaledAsked_) {
+    auto it = pictures_.find(key);
+    if (it == pictures_.end() || !it->second.texture) continue;
+    Picture& p = it->second;
+    releaseScaled(p);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, p.askedW, p.askedH);
+    if (!t) continue;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    bool drawn = SDL_SetRenderTarget(renderer_, t) == 0;
+    if (drawn) {
+      SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(p.texture, 255);
+      drawn = SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    if (!drawn) {
+      SDL_DestroyTexture(t);
+      continue;
+    }
+    p.scaled = t;
+    p.scaledW = p.askedW, p.scaledH = p.askedH;
+    p.scaledUsed = frame_;
+    bytes_ += size_t(p.scaledW) * size_t(p.scaledH) * 4;
+  }
+  scaledAsked_.clear();
 }
 
 int PictureCache::scaleFor(Vec2 native, Vec2 drawPixels) {
@@ -272,6 +328,10 @@ SDL_Texture* PictureCache::silhouette(const Source& source, Picture& p) {
 }
 
 void PictureCache::endFrame() {
+  // A scaled copy not drawn for a moment goes: the picture shows at another size now, or not at
+  // all.
+  for (auto& [key, p] : pictures_)
+    if (p.scaled && p.scaledUsed + kKeepFrames < frame_) releaseScaled(p);
   ++frame_;
   dropUnneededFetches();
   if (!ahead_.empty()) decodeMoreAhead();
@@ -288,8 +348,8 @@ void PictureCache::endFrame() {
   for (auto& [used, key] : old) {
     if (bytes_ <= budget) break;
     Picture& p = pictures_[key];
-    bytes_ -= std::min(bytes_, p.bytes);
     release(p);
+    bytes_ -= std::min(bytes_, p.bytes);
     pictures_.erase(key);
   }
 }

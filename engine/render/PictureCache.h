@@ -45,6 +45,13 @@ class PictureCache : public PicturesAhead {
     uint64_t lastUsed = 0;
     uint64_t madeIn = 0;  // the frame whose fetches or drawing made the texture
     std::string file;  // where it was read from ("" for bytes), for the outline's copy
+    // The picture scaled to SCALEDW × SCALEDH output pixels, as a software renderer's filtered
+    // copy scales it (scaledCopy), and the size it was last asked for.
+    SDL_Texture* scaled = nullptr;
+    int scaledW = 0, scaledH = 0;
+    uint64_t scaledUsed = 0;
+    int askedW = 0, askedH = 0, askedFrames = 0;
+    uint64_t askedIn = 0;
   };
 
   explicit PictureCache(SDL_Renderer* renderer, size_t budgetBytes = kDefaultBudget);
@@ -78,6 +85,16 @@ class PictureCache : public PicturesAhead {
   void decodeAhead(const std::vector<PictureUse>& pictures) override;
   void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
   SDL_Texture* silhouette(const Source& source, Picture& picture);
+  // A software renderer scales a filtered copy into a buffer of the copy's size every time it
+  // draws it (a pop-up's mask stretched over the canvas, a room drawn larger): PICTURE scaled to
+  // W × H output pixels once, to be copied one texel to a pixel, when it was drawn at that size
+  // in the two frames before (makeScaledCopies made it); nullptr meanwhile: the picture is drawn
+  // scaled. A pop-up easing in changes size every frame and is drawn scaled until it settles.
+  // Copied so, it draws the pixels the scaled copy draws, and a copy cut by a clip draws the
+  // pixels the whole one puts there (a scaled copy cut short samples from the part it keeps).
+  SDL_Texture* scaledCopy(Picture& picture, int w, int h);
+  // Makes the scaled copies asked for: before a frame draws, while drawing aims at the output.
+  void makeScaledCopies();
   // 2 when a picture of NATIVE size drawn DRAWPIXELS large needs its rendering at twice its size.
   static int scaleFor(Vec2 native, Vec2 drawPixels);
 
@@ -105,6 +122,7 @@ class PictureCache : public PicturesAhead {
   Picture* load(const Wanted& wanted, const Source& source);
   Picture* made(const Wanted& wanted, const Source& source);  // load()ed, or refused from now on
   void release(Picture& p);
+  void releaseScaled(Picture& p);
   void decodeMoreAhead();
   void dropUnneededFetches();
   std::unordered_set<std::string> namedAhead() const;  // the keys of the list ahead
@@ -127,6 +145,7 @@ class PictureCache : public PicturesAhead {
   // let go once drawn frames no longer need them.
   std::unordered_set<std::string> fetched_;
   size_t texturedBytes_ = 0;  // made by this frame's fetches
+  std::vector<std::string> scaledAsked_;  // keys of the pictures whose scaled copy is to be made
   float pixelsPerUnit_ = 1;
   PictureDecoder decoder_;
 };

@@ -174,6 +174,7 @@ bool Renderer::drawUnlessHeld(SDL_Rect viewport) {
 }
 
 void Renderer::drawFetched(bool whole) {
+  if (keepsOutput_) pictures_.makeScaledCopies();
   bool framed = !keepsOutput_ && targetFrameTexture();
   clipping_ = false;
   std::optional<PixelBox> damage;
@@ -465,15 +466,31 @@ bool Renderer::fetchPictures() {
 
 // The output pixels a quad over BOX of ITEM can touch, inside its clip.
 PixelBox Renderer::reach(const DrawItem& item, const LocalRect& box) const {
-  const Affine& m = item.toCanvas;
+  SDL_FRect q = bounds(box, item.toCanvas);
+  // A pixel of margin for the edge pixels a filtered or triangle edge touches.
+  PixelBox covered{int(std::floor(q.x)) - 1, int(std::floor(q.y)) - 1, int(std::ceil(q.x + q.w)) + 1, int(std::ceil(q.y + q.h)) + 1};
+  return covered.intersect(clipPixels(item.clip));
+}
+
+// The bounds on the output of a quad over BOX that M takes to the canvas, as drawQuad finds them.
+SDL_FRect Renderer::bounds(const LocalRect& box, const Affine& m) const {
   float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
   for (Vec2 corner : {Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}, Vec2{box.right, box.top}, Vec2{box.left, box.top}}) {
     SDL_FPoint q = toPixels(m.apply(corner));
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   }
-  // A pixel of margin for the edge pixels a filtered or triangle edge touches.
-  PixelBox covered{int(std::floor(minX)) - 1, int(std::floor(minY)) - 1, int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1};
-  return covered.intersect(clipPixels(item.clip));
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The software renderer's picture scaled once to the size it is drawn at, when it is drawn
+// scaled, unturned and unmirrored (PictureCache::scaledCopy); nullptr: the picture itself.
+SDL_Texture* Renderer::scaledCopy(PictureCache::Picture& picture, const LocalRect& box, const Affine& m) {
+  if (!keepsOutput_ || measuring_ || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return nullptr;
+  SDL_FRect q = bounds(box, m);
+  // The software renderer copies to whole pixels, its size cut as this cuts it.
+  int w = int(q.w), h = int(q.h);
+  if (w <= 0 || h <= 0 || (w == picture.width && h == picture.height)) return nullptr;
+  return pictures_.scaledCopy(picture, w, h);
 }
 
 void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline* outline) {
@@ -512,6 +529,8 @@ void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline
   }
   // Rotated quads are drawn as triangles whose edges need blending even for opaque pictures.
   bool axisAligned = item.toCanvas.b == 0 && item.toCanvas.c == 0;
+  if (SDL_Texture* scaled = scaledCopy(*picture, box, item.toCanvas))
+    return drawQuad(scaled, box, item.toCanvas, color, nullptr, picture->opaque);
   drawQuad(picture->texture, box, item.toCanvas, color, nullptr, picture->opaque && axisAligned, &picture->ink);
 }
 

@@ -87,6 +87,8 @@ class Renderer {
   bool fetchPictures();
   void drawFetched(bool whole);
   PixelBox reach(const DrawItem& item, const LocalRect& box) const;
+  SDL_FRect bounds(const LocalRect& box, const Affine& m) const;
+  SDL_Texture* scaledCopy(PictureCache::Picture& picture, const LocalRect& box, const Affine& m);
   Vec2 drawnPixels(const DrawItem& item, const LocalRect& box) const;
   void drawWhole(SDL_Texture* target);
   void clearTarget();

@@ -361,6 +361,39 @@ TEST_F(RendererTest, APictureDrawnByThePartThatShowsDrawsWhatTheWholeOneDraws) {
   }
 }
 
+// A picture drawn scaled at one size frame after frame (a pop-up's mask stretched over the
+// canvas) is scaled once and copied from then on, drawing what the scaled copy drew; cut by a
+// redrawn box, it puts there what the whole copy puts there (a scaled copy cut short samples from
+// the part it keeps, a fraction of a texel off at a sharp edge). One changing size every frame,
+// easing in, is drawn scaled.
+TEST_F(RendererTest, APictureDrawnScaledAtOneSizeIsScaledOnceAndDrawsWhatScalingItDraws) {
+  assets_.write("pics/halves.png", halvesPng());
+  assets_.write("pics/glow.png", glowPng());
+  Image* mask = picture("pics/halves", {13.3f, -7.6f}, {530, 310});
+  mask->color = {1, 1, 1, 0.6f};
+  Image* room = picture("pics/glow", {-300, 100}, {333, 201});
+  Node* badge = box("badge", {-190, 70}, {30, 30});
+  auto scaledWidth = [&](const char* sprite, Vec2 size) {
+    return platform_.renderer()->pictures().get(PictureCache::Source::path(sprite), size)->scaledW;
+  };
+  auto sameAsWhole = [&](const std::string& what) {
+    platform_.drawNow(world_);
+    OwnFrame whole(world_, false);
+    EXPECT_EQ(largestDifference(platform_.surface(), whole.surface), 0) << what;
+  };
+  for (int frame = 1; frame <= 3; ++frame) {
+    badge->rect.position.x = -190.f + float(frame) * 10;  // redraws a box that cuts both pictures
+    sameAsWhole("frame " + std::to_string(frame));
+  }
+  EXPECT_EQ(scaledWidth("pics/halves", {530, 310}), 530) << "see-through, scaled once";
+  EXPECT_EQ(scaledWidth("pics/glow", {333, 201}), 333) << "opaque where it shows, scaled once";
+  for (float w : {200.f, 260.f, 320.f, 380.f}) {
+    room->node()->rect.size = {w, w * 0.6f};
+    sameAsWhole("easing to " + std::to_string(w));
+  }
+  EXPECT_NE(scaledWidth("pics/glow", room->node()->rect.size), 380) << "a new size every frame: drawn scaled";
+}
+
 // A pop-up's opaque background hides what lies wholly under it: that is not drawn, and the frame
 // is what it was with it; what reaches past it, or lies under a panel that lets something
 // through or is turned, is drawn. (Drawing a picture sets its texture's alpha: the room's layer
@@ -408,18 +441,20 @@ TEST_F(RendererTest, AFrameRedrawnWholeOverAnUnchangedRoomStartsFromTheRoomKeptD
   layer->color = {1, 1, 1, 0.5f};
   Image* mask = box("mask", {0, 0}, {1280, 720})->getComponent<Image>();
   Node* popup = picture("pics/halves", {0, 0}, {300, 200})->node();
-  SDL_Texture* layerTexture = nullptr;
+  PictureCache::Picture* layerPicture = nullptr;
+  // The layer is drawn from its texture or, scaled once, from its scaled copy.
   auto drawnAgain = [&](const char* what) {
-    SDL_SetTextureAlphaMod(layerTexture, 255);
+    for (SDL_Texture* t : {layerPicture->texture, layerPicture->scaled}) SDL_SetTextureAlphaMod(t, 255);
     platform_.drawNow(world_);
     OwnFrame whole(world_, false);
     EXPECT_EQ(largestDifference(platform_.surface(), whole.surface), 0) << what;
-    Uint8 alpha = 0;
-    SDL_GetTextureAlphaMod(layerTexture, &alpha);
-    return alpha != 255;
+    Uint8 alpha = 255, scaledAlpha = 255;
+    SDL_GetTextureAlphaMod(layerPicture->texture, &alpha);
+    SDL_GetTextureAlphaMod(layerPicture->scaled, &scaledAlpha);
+    return alpha != 255 || scaledAlpha != 255;
   };
   platform_.drawNow(world_);
-  layerTexture = platform_.renderer()->pictures().get(PictureCache::Source::path("pics/glow"), {1280, 720})->texture;
+  layerPicture = platform_.renderer()->pictures().get(PictureCache::Source::path("pics/glow"), {1280, 720});
   for (float a : {0.1f, 0.2f, 0.3f}) {
     mask->color = {0, 0, 0, a};
     popup->rect.size.x += 20;
