@@ -57,16 +57,44 @@ void PictureCache::clear() {
 }
 
 void PictureCache::texturesLost() {
+  forgetLetGo(UINT64_MAX);
   for (auto& [key, p] : pictures_) release(p);
   pictures_.clear();
   bytes_ = 0;
 }
 
-void PictureCache::release(Picture& p) {
-  if (p.texture) SDL_DestroyTexture(p.texture);
+void PictureCache::release(Picture& p, bool reuse) {
+  if (p.texture && reuse && p.bytes >= kReusedBytes) {
+    if (letGo_.size() == kLetGoTextures) forgetLetGo(letGo_.front().frame + 1);
+    letGo_.push_back({p.texture, p.width, p.height, frame_});
+  } else if (p.texture) {
+    SDL_DestroyTexture(p.texture);
+  }
   if (p.silhouette) SDL_DestroyTexture(p.silhouette);
   p.texture = p.silhouette = nullptr;
   releaseScaled(p);
+}
+
+// A let-go texture of W × H for a new picture, written over by the caller; nullptr if none.
+SDL_Texture* PictureCache::reusedTexture(int w, int h) {
+  for (auto it = letGo_.begin(); it != letGo_.end(); ++it) {
+    Uint32 format = 0;
+    if (it->w != w || it->h != h || SDL_QueryTexture(it->texture, &format, nullptr, nullptr, nullptr) != 0 || format != kPixelFormat)
+      continue;
+    SDL_Texture* t = it->texture;
+    letGo_.erase(it);
+    return t;
+  }
+  return nullptr;
+}
+
+// Destroys the let-go textures let go before frame OLDERTHAN.
+void PictureCache::forgetLetGo(uint64_t olderThan) {
+  std::erase_if(letGo_, [&](const LetGo& l) {
+    if (l.frame >= olderThan) return false;
+    SDL_DestroyTexture(l.texture);
+    return true;
+  });
 }
 
 void PictureCache::releaseScaled(Picture& p) {
@@ -219,7 +247,9 @@ PictureCache::Picture* PictureCache::load(const Wanted& w, const Source& source)
   if (!decoded) decoded = source.bytes ? PictureDecoder::decodeBytes(*source.bytes, name) : PictureDecoder::decodeFile(w.file, name);
   SDL_Surface* s = decoded->surface;
   if (!s) return nullptr;
-  SDL_Texture* t = SoftwareCanvas::textureOf(renderer_, s);
+  SDL_Texture* t = reusedTexture(s->w, s->h);
+  if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) SDL_DestroyTexture(t), t = nullptr;
+  if (!t) t = SoftwareCanvas::textureOf(renderer_, s);
   Picture p;
   p.width = s->w;
   p.height = s->h;
@@ -332,6 +362,7 @@ void PictureCache::endFrame() {
   // all.
   for (auto& [key, p] : pictures_)
     if (p.scaled && p.scaledUsed + kKeepFrames < frame_) releaseScaled(p);
+  if (frame_ > kKeepFrames) forgetLetGo(frame_ - kKeepFrames);
   ++frame_;
   dropUnneededFetches();
   if (!ahead_.empty()) decodeMoreAhead();
@@ -348,7 +379,7 @@ void PictureCache::endFrame() {
   for (auto& [used, key] : old) {
     if (bytes_ <= budget) break;
     Picture& p = pictures_[key];
-    release(p);
+    release(p, true);
     bytes_ -= std::min(bytes_, p.bytes);
     pictures_.erase(key);
   }

@@ -173,5 +173,28 @@ TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndM
   SDL_FreeSurface(target);
 }
 
+// A large picture let go lends its texture to the next picture of its size, which draws as itself.
+TEST(PictureCacheReuse, ALargePictureLetGoLendsItsTextureToTheNextOfItsSize) {
+  TempAssets assets;
+  assets.write("pics/red.png", solidPng(640, 480, 0xFFFF0000));
+  assets.write("pics/green.png", solidPng(640, 480, 0xFF00FF00));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, PictureCache::kPixelFormat);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  {
+    PictureCache cache(renderer, 1);  // over its budget: a picture not drawn for a moment goes
+    SDL_Texture* red = cache.get(PictureCache::Source::path("pics/red"), {640, 480})->texture;
+    for (int frame = 0; frame < 100 && cache.size() > 0; ++frame) cache.endFrame();
+    ASSERT_EQ(cache.size(), 0u);
+    PictureCache::Picture* green = cache.get(PictureCache::Source::path("pics/green"), {640, 480});
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->texture, red);
+    SDL_RenderCopy(renderer, green->texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(static_cast<uint32_t*>(target->pixels)[240 * 640 + 320], 0xFF00FF00u);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 }  // namespace
 }  // namespace ed::test
