@@ -105,51 +105,43 @@ void PictureCache::releaseScaled(Picture& p) {
   p.scaledW = p.scaledH = 0;
 }
 
-SDL_Texture* PictureCache::scaledCopy(Picture& p, int w, int h) {
+SDL_Texture* PictureCache::scaledCopy(Picture& p, int w, int h, bool atOnce) {
   if (p.scaled && p.scaledW == w && p.scaledH == h) {
     p.scaledUsed = frame_;
     return p.scaled;
   }
-  if (p.askedIn == frame_ && p.askedW == w && p.askedH == h) return nullptr;  // drawn twice in a frame
+  // Drawn at two sizes in a frame, the picture keeps the copy it drew last from, not one of each
+  // made over and over.
+  if (p.scaled && p.scaledUsed + 1 >= frame_) return nullptr;
   bool again = p.askedIn + 1 == frame_ && p.askedW == w && p.askedH == h;
-  p.askedFrames = again ? p.askedFrames + 1 : 1;
   p.askedW = w, p.askedH = h, p.askedIn = frame_;
-  if (p.askedFrames == 2) {
-    for (auto& [key, picture] : pictures_)
-      if (&picture == &p) scaledAsked_.push_back(key);
-  }
-  return nullptr;
+  return again || atOnce ? makeScaled(p, w, h) : nullptr;
 }
 
 // Drawn into a texture of the copy's size with nothing blended or tinted, the software renderer
 // scales the picture as it does into the buffer of a scaled copy.
-void PictureCache::makeScaledCopies() {
-  for (const std::string& key : scaledAsked_) {
-    auto it = pictures_.find(key);
-    if (it == pictures_.end() || !it->second.texture) continue;
-    Picture& p = it->second;
-    releaseScaled(p);
-    SDL_Texture* t = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, p.askedW, p.askedH);
-    if (!t) continue;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    bool drawn = SDL_SetRenderTarget(renderer_, t) == 0;
-    if (drawn) {
-      SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(p.texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(p.texture, 255);
-      drawn = SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, target);
-    if (!drawn) {
-      SDL_DestroyTexture(t);
-      continue;
-    }
-    p.scaled = t;
-    p.scaledW = p.askedW, p.scaledH = p.askedH;
-    p.scaledUsed = frame_;
-    bytes_ += size_t(p.scaledW) * size_t(p.scaledH) * 4;
+SDL_Texture* PictureCache::makeScaled(Picture& p, int w, int h) {
+  releaseScaled(p);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  bool drawn = SDL_SetRenderTarget(renderer_, t) == 0;
+  if (drawn) {
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(p.texture, 255);
+    drawn = SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr) == 0;
   }
-  scaledAsked_.clear();
+  SDL_SetRenderTarget(renderer_, target);
+  if (!drawn) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  p.scaled = t;
+  p.scaledW = w, p.scaledH = h;
+  p.scaledUsed = frame_;
+  bytes_ += size_t(w) * size_t(h) * 4;
+  return t;
 }
 
 int PictureCache::scaleFor(Vec2 native, Vec2 drawPixels) {

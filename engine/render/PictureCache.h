@@ -50,7 +50,7 @@ class PictureCache : public PicturesAhead {
     SDL_Texture* scaled = nullptr;
     int scaledW = 0, scaledH = 0;
     uint64_t scaledUsed = 0;
-    int askedW = 0, askedH = 0, askedFrames = 0;
+    int askedW = 0, askedH = 0;
     uint64_t askedIn = 0;
   };
 
@@ -87,14 +87,13 @@ class PictureCache : public PicturesAhead {
   SDL_Texture* silhouette(const Source& source, Picture& picture);
   // A software renderer scales a filtered copy into a buffer of the copy's size every time it
   // draws it (a pop-up's mask stretched over the canvas, a room drawn larger): PICTURE scaled to
-  // W × H output pixels once, to be copied one texel to a pixel, when it was drawn at that size
-  // in the two frames before (makeScaledCopies made it); nullptr meanwhile: the picture is drawn
-  // scaled. A pop-up easing in changes size every frame and is drawn scaled until it settles.
-  // Copied so, it draws the pixels the scaled copy draws, and a copy cut by a clip draws the
-  // pixels the whole one puts there (a scaled copy cut short samples from the part it keeps).
-  SDL_Texture* scaledCopy(Picture& picture, int w, int h);
-  // Makes the scaled copies asked for: before a frame draws, while drawing aims at the output.
-  void makeScaledCopies();
+  // W × H output pixels once, to be copied one texel to a pixel, when the last frame drew it at
+  // that size too, or AT ONCE; nullptr otherwise: the picture is drawn scaled. A pop-up easing in
+  // changes size every frame and is drawn scaled until it settles. Copied so, it draws the pixels
+  // the scaled copy draws, and a copy cut by a clip draws the pixels the whole one puts there (a
+  // scaled copy cut short samples from the part it keeps). Making one draws into a texture of
+  // its own: the caller aims its drawing (target, clip) again.
+  SDL_Texture* scaledCopy(Picture& picture, int w, int h, bool atOnce);
   // 2 when a picture of NATIVE size drawn DRAWPIXELS large needs its rendering at twice its size.
   static int scaleFor(Vec2 native, Vec2 drawPixels);
 
@@ -124,6 +123,7 @@ class PictureCache : public PicturesAhead {
   // REUSE: a large texture goes into letGo_ rather than being destroyed.
   void release(Picture& p, bool reuse = false);
   void releaseScaled(Picture& p);
+  SDL_Texture* makeScaled(Picture& p, int w, int h);
   SDL_Texture* reusedTexture(int w, int h);
   void forgetLetGo(uint64_t olderThan);
   void decodeMoreAhead();
@@ -148,7 +148,6 @@ class PictureCache : public PicturesAhead {
   // let go once drawn frames no longer need them.
   std::unordered_set<std::string> fetched_;
   size_t texturedBytes_ = 0;  // made by this frame's fetches
-  std::vector<std::string> scaledAsked_;  // keys of the pictures whose scaled copy is to be made
   // Textures of pictures let go, kept for a moment: rooms are all of one size, and one let go
   // makes room for the next view's, often a frame or a few later. Making a texture of that size
   // maps, clears and writes a few megabytes, a millisecond or two; writing into one at hand costs

@@ -174,7 +174,6 @@ bool Renderer::drawUnlessHeld(SDL_Rect viewport) {
 }
 
 void Renderer::drawFetched(bool whole) {
-  if (keepsOutput_) pictures_.makeScaledCopies();
   bool framed = !keepsOutput_ && targetFrameTexture();
   clipping_ = false;
   std::optional<PixelBox> damage;
@@ -483,14 +482,21 @@ SDL_FRect Renderer::bounds(const LocalRect& box, const Affine& m) const {
 }
 
 // The software renderer's picture scaled once to the size it is drawn at, when it is drawn
-// scaled, unturned and unmirrored (PictureCache::scaledCopy); nullptr: the picture itself.
+// scaled, unturned and unmirrored (PictureCache::scaledCopy); nullptr: the picture itself. One
+// drawn over the whole canvas (a pop-up's mask, a room drawn larger) is not one easing in: it is
+// scaled once from its first frame on.
 SDL_Texture* Renderer::scaledCopy(PictureCache::Picture& picture, const LocalRect& box, const Affine& m) {
   if (!keepsOutput_ || measuring_ || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return nullptr;
   SDL_FRect q = bounds(box, m);
   // The software renderer copies to whole pixels, its size cut as this cuts it.
   int w = int(q.w), h = int(q.h);
   if (w <= 0 || h <= 0 || (w == picture.width && h == picture.height)) return nullptr;
-  return pictures_.scaledCopy(picture, w, h);
+  SDL_Texture* scaled = pictures_.scaledCopy(picture, w, h, w == viewport_.w && h == viewport_.h);
+  if (scaled) {  // one made now was drawn into a texture of its own: the clip is aimed again
+    clipping_ = false;
+    setClip(itemClip_.intersect(drawClip_));
+  }
+  return scaled;
 }
 
 void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline* outline) {

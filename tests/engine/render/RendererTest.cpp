@@ -361,14 +361,16 @@ TEST_F(RendererTest, APictureDrawnByThePartThatShowsDrawsWhatTheWholeOneDraws) {
   }
 }
 
-// A picture drawn scaled at one size frame after frame (a pop-up's mask stretched over the
-// canvas) is scaled once and copied from then on, drawing what the scaled copy drew; cut by a
-// redrawn box, it puts there what the whole copy puts there (a scaled copy cut short samples from
-// the part it keeps, a fraction of a texel off at a sharp edge). One changing size every frame,
-// easing in, is drawn scaled.
+// A picture drawn scaled at one size frame after frame is scaled once and copied from then on,
+// drawing what the scaled copy drew, and so at once when drawn over the whole canvas (a pop-up's
+// mask); cut by a redrawn box, it puts there what the whole copy puts there (a scaled copy cut
+// short samples from the part it keeps). One changing size every frame, easing in, is drawn
+// scaled.
 TEST_F(RendererTest, APictureDrawnScaledAtOneSizeIsScaledOnceAndDrawsWhatScalingItDraws) {
   assets_.write("pics/halves.png", halvesPng());
   assets_.write("pics/glow.png", glowPng());
+  assets_.write("pics/veil.png", halvesPng());
+  picture("pics/veil", {0, 0}, {1280, 720})->color = {1, 1, 1, 0.3f};
   Image* mask = picture("pics/halves", {13.3f, -7.6f}, {530, 310});
   mask->color = {1, 1, 1, 0.6f};
   Image* room = picture("pics/glow", {-300, 100}, {333, 201});
@@ -384,6 +386,9 @@ TEST_F(RendererTest, APictureDrawnScaledAtOneSizeIsScaledOnceAndDrawsWhatScaling
   for (int frame = 1; frame <= 3; ++frame) {
     badge->rect.position.x = -190.f + float(frame) * 10;  // redraws a box that cuts both pictures
     sameAsWhole("frame " + std::to_string(frame));
+    if (frame == 1) {
+      EXPECT_EQ(scaledWidth("pics/veil", {1280, 720}), 1280) << "over the whole canvas: scaled at once";
+    }
   }
   EXPECT_EQ(scaledWidth("pics/halves", {530, 310}), 530) << "see-through, scaled once";
   EXPECT_EQ(scaledWidth("pics/glow", {333, 201}), 333) << "opaque where it shows, scaled once";
