@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -57,44 +58,44 @@ void PictureCache::clear() {
 }
 
 void PictureCache::texturesLost() {
-  forgetLetGo(UINT64_MAX);
   for (auto& [key, p] : pictures_) release(p);
   pictures_.clear();
   bytes_ = 0;
 }
 
-void PictureCache::release(Picture& p, bool reuse) {
-  if (p.texture && reuse && p.bytes >= kReusedBytes) {
-    if (letGo_.size() == kLetGoTextures) forgetLetGo(letGo_.front().frame + 1);
-    letGo_.push_back({p.texture, p.width, p.height, frame_});
-  } else if (p.texture) {
-    SDL_DestroyTexture(p.texture);
-  }
+void PictureCache::release(Picture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
   if (p.silhouette) SDL_DestroyTexture(p.silhouette);
   p.texture = p.silhouette = nullptr;
   releaseScaled(p);
 }
 
-// A let-go texture of W × H for a new picture, written over by the caller; nullptr if none.
+// A new picture of W × H that takes the cache over its budget takes the texture of the least
+// recently drawn picture of its size that the end of the frame would let go, written over:
+// rooms are all of one size, and a view opening makes its room's texture while the one of a view
+// left a while ago goes. Making a texture of that size maps, clears and writes a few megabytes
+// on the drawing thread, a millisecond or two and more; writing over one costs the copy alone.
+// nullptr: none to take.
 SDL_Texture* PictureCache::reusedTexture(int w, int h) {
-  for (auto it = letGo_.begin(); it != letGo_.end(); ++it) {
-    Uint32 format = 0;
-    if (it->w != w || it->h != h || SDL_QueryTexture(it->texture, &format, nullptr, nullptr, nullptr) != 0 || format != kPixelFormat)
-      continue;
-    SDL_Texture* t = it->texture;
-    letGo_.erase(it);
-    return t;
+  size_t budget = budget_ - std::min(budget_, decoder_.bytesHeld());
+  if (bytes_ + size_t(w) * size_t(h) * 4 <= budget) return nullptr;
+  auto oldest = pictures_.end();
+  for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+    const Picture& p = it->second;
+    if (p.texture && p.width == w && p.height == h && p.lastUsed + kKeepFrames < frame_ &&
+        (oldest == pictures_.end() || p.lastUsed < oldest->second.lastUsed))
+      oldest = it;
   }
-  return nullptr;
-}
-
-// Destroys the let-go textures let go before frame OLDERTHAN.
-void PictureCache::forgetLetGo(uint64_t olderThan) {
-  std::erase_if(letGo_, [&](const LetGo& l) {
-    if (l.frame >= olderThan) return false;
-    SDL_DestroyTexture(l.texture);
-    return true;
-  });
+  Uint32 format = 0;
+  if (oldest == pictures_.end() || SDL_QueryTexture(oldest->second.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+      format != kPixelFormat)
+    return nullptr;
+  Picture& p = oldest->second;
+  SDL_Texture* t = std::exchange(p.texture, nullptr);
+  release(p);
+  bytes_ -= std::min(bytes_, p.bytes);
+  pictures_.erase(oldest);
+  return t;
 }
 
 void PictureCache::releaseScaled(Picture& p) {
@@ -354,7 +355,6 @@ void PictureCache::endFrame() {
   // all.
   for (auto& [key, p] : pictures_)
     if (p.scaled && p.scaledUsed + kKeepFrames < frame_) releaseScaled(p);
-  if (frame_ > kKeepFrames) forgetLetGo(frame_ - kKeepFrames);
   ++frame_;
   dropUnneededFetches();
   if (!ahead_.empty()) decodeMoreAhead();
@@ -371,7 +371,7 @@ void PictureCache::endFrame() {
   for (auto& [used, key] : old) {
     if (bytes_ <= budget) break;
     Picture& p = pictures_[key];
-    release(p, true);
+    release(p);
     bytes_ -= std::min(bytes_, p.bytes);
     pictures_.erase(key);
   }

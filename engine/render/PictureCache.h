@@ -120,12 +120,10 @@ class PictureCache : public PicturesAhead {
   std::optional<Wanted> wanted(const Source& source, Vec2 drawPixels, bool standIn = true);
   Picture* load(const Wanted& wanted, const Source& source);
   Picture* made(const Wanted& wanted, const Source& source);  // load()ed, or refused from now on
-  // REUSE: a large texture goes into letGo_ rather than being destroyed.
-  void release(Picture& p, bool reuse = false);
+  void release(Picture& p);
   void releaseScaled(Picture& p);
   SDL_Texture* makeScaled(Picture& p, int w, int h);
   SDL_Texture* reusedTexture(int w, int h);
-  void forgetLetGo(uint64_t olderThan);
   void decodeMoreAhead();
   void dropUnneededFetches();
   std::unordered_set<std::string> namedAhead() const;  // the keys of the list ahead
@@ -148,18 +146,6 @@ class PictureCache : public PicturesAhead {
   // let go once drawn frames no longer need them.
   std::unordered_set<std::string> fetched_;
   size_t texturedBytes_ = 0;  // made by this frame's fetches
-  // Textures of pictures let go, kept for a moment: rooms are all of one size, and one let go
-  // makes room for the next view's, often a frame or a few later. Making a texture of that size
-  // maps, clears and writes a few megabytes, a millisecond or two; writing into one at hand costs
-  // the copy alone.
-  struct LetGo {
-    SDL_Texture* texture;
-    int w, h;
-    uint64_t frame;
-  };
-  static constexpr size_t kLetGoTextures = 2;
-  static constexpr size_t kReusedBytes = 1u << 20;  // smaller ones cost little to make
-  std::vector<LetGo> letGo_;
   float pixelsPerUnit_ = 1;
   PictureDecoder decoder_;
 };

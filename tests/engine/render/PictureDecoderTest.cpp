@@ -173,24 +173,32 @@ TEST(PictureCacheAhead, DecodesTheFirstPicturesNamedAheadWithinHalfTheBudgetAndM
   SDL_FreeSurface(target);
 }
 
-// A large picture let go lends its texture to the next picture of its size, which draws as itself.
-TEST(PictureCacheReuse, ALargePictureLetGoLendsItsTextureToTheNextOfItsSize) {
+// A picture that takes the cache over its budget writes over the texture of one of its size not
+// drawn for a while, which goes, and draws as itself.
+TEST(PictureCacheReuse, APictureOverTheBudgetTakesTheTextureOfOneOfItsSizeNotDrawnForAWhile) {
   TempAssets assets;
-  assets.write("pics/red.png", solidPng(640, 480, 0xFFFF0000));
-  assets.write("pics/green.png", solidPng(640, 480, 0xFF00FF00));
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, PictureCache::kPixelFormat);
+  assets.write("pics/red.png", solidPng(64, 48, 0xFFFF0000));
+  assets.write("pics/green.png", solidPng(64, 48, 0xFF00FF00));
+  assets.write("pics/blue.png", solidPng(64, 48, 0xFF0000FF));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, PictureCache::kPixelFormat);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   {
-    PictureCache cache(renderer, 1);  // over its budget: a picture not drawn for a moment goes
-    SDL_Texture* red = cache.get(PictureCache::Source::path("pics/red"), {640, 480})->texture;
-    for (int frame = 0; frame < 100 && cache.size() > 0; ++frame) cache.endFrame();
-    ASSERT_EQ(cache.size(), 0u);
-    PictureCache::Picture* green = cache.get(PictureCache::Source::path("pics/green"), {640, 480});
-    ASSERT_NE(green, nullptr);
-    EXPECT_EQ(green->texture, red);
-    SDL_RenderCopy(renderer, green->texture, nullptr, nullptr);
+    PictureCache cache(renderer, 64 * 48 * 4 * 3 / 2);  // room for one and a half
+    auto get = [&](const char* sprite) { return cache.get(PictureCache::Source::path(sprite), {64, 48}); };
+    SDL_Texture* red = get("pics/red")->texture;
+    cache.endFrame();
+    PictureCache::Picture* green = get("pics/green");
+    EXPECT_NE(green->texture, red) << "the red one was drawn a moment ago";
+    for (int frame = 0; frame < 60; ++frame) cache.endFrame(), get("pics/green");
+    ASSERT_EQ(cache.size(), 1u) << "the red one has gone at the end of a frame";
+    SDL_Texture* greenTexture = green->texture;
+    for (int frame = 0; frame < 60; ++frame) cache.endFrame();
+    PictureCache::Picture* blue = get("pics/blue");
+    EXPECT_EQ(blue->texture, greenTexture);
+    EXPECT_EQ(cache.size(), 1u);
+    SDL_RenderCopy(renderer, blue->texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
-    EXPECT_EQ(static_cast<uint32_t*>(target->pixels)[240 * 640 + 320], 0xFF00FF00u);
+    EXPECT_EQ(static_cast<uint32_t*>(target->pixels)[24 * 64 + 32], 0xFF0000FFu);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
