@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/SdlLargeBlocks.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -38,7 +39,7 @@ bool startImageReaders() {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes), decoder_((startImageReaders(), decodingThreads())) {
+    : renderer_(renderer), budget_(budgetBytes), decoder_((SdlLargeBlocks::install(), startImageReaders(), decodingThreads())) {
   // Pixel buffers are megabytes each and come and go as rooms are visited: have the allocator
   // map them from the system and give them back when freed, instead of keeping them in a heap
   // that only grows.
@@ -359,6 +360,7 @@ void PictureCache::endFrame() {
   dropUnneededFetches();
   if (!ahead_.empty()) decodeMoreAhead();
   decoder_.freeLetGo();
+  SdlLargeBlocks::forgetOld();
   // Pictures decoded ahead take their share of the budget first: the textures make room. Those
   // drawn in the last moment stay, whatever the budget: a picture shown every few frames is not
   // decoded again each time.
