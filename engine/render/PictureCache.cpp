@@ -120,25 +120,22 @@ SDL_Texture* PictureCache::scaledCopy(Picture& p, int w, int h, bool atOnce) {
   return again || atOnce ? makeScaled(p, w, h) : nullptr;
 }
 
-// Drawn into a texture of the copy's size with nothing blended or tinted, the software renderer
-// scales the picture as it does into the buffer of a scaled copy.
+// Scaled by the function SDL scales a filtered copy with, from the picture's own pixels (a
+// software renderer's picture textures are readable, SoftwareCanvas::textureOf), into a texture
+// that is readable too: the copy's blend is then ours where SoftwareCanvas does it.
 SDL_Texture* PictureCache::makeScaled(Picture& p, int w, int h) {
   releaseScaled(p);
-  SDL_Texture* t = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!p.texture || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels, p.width, p.height, 32, pitch, kPixelFormat);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
+  bool scaled = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+  SDL_UnlockTexture(p.texture);
+  SDL_Texture* t = scaled ? SoftwareCanvas::textureOf(renderer_, to) : nullptr;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
   if (!t) return nullptr;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  bool drawn = SDL_SetRenderTarget(renderer_, t) == 0;
-  if (drawn) {
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(p.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(p.texture, 255);
-    drawn = SDL_RenderCopy(renderer_, p.texture, nullptr, nullptr) == 0;
-  }
-  SDL_SetRenderTarget(renderer_, target);
-  if (!drawn) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
   p.scaled = t;
   p.scaledW = w, p.scaledH = h;
   p.scaledUsed = frame_;

@@ -91,8 +91,8 @@ class PictureCache : public PicturesAhead {
   // that size too, or AT ONCE; nullptr otherwise: the picture is drawn scaled. A pop-up easing in
   // changes size every frame and is drawn scaled until it settles. Copied so, it draws the pixels
   // the scaled copy draws, and a copy cut by a clip draws the pixels the whole one puts there (a
-  // scaled copy cut short samples from the part it keeps). Making one draws into a texture of
-  // its own: the caller aims its drawing (target, clip) again.
+  // scaled copy cut short samples from the part it keeps). nullptr too where the picture's
+  // pixels cannot be read.
   SDL_Texture* scaledCopy(Picture& picture, int w, int h, bool atOnce);
   // 2 when a picture of NATIVE size drawn DRAWPIXELS large needs its rendering at twice its size.
   static int scaleFor(Vec2 native, Vec2 drawPixels);

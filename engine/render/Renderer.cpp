@@ -491,12 +491,7 @@ SDL_Texture* Renderer::scaledCopy(PictureCache::Picture& picture, const LocalRec
   // The software renderer copies to whole pixels, its size cut as this cuts it.
   int w = int(q.w), h = int(q.h);
   if (w <= 0 || h <= 0 || (w == picture.width && h == picture.height)) return nullptr;
-  SDL_Texture* scaled = pictures_.scaledCopy(picture, w, h, w == viewport_.w && h == viewport_.h);
-  if (scaled) {  // one made now was drawn into a texture of its own: the clip is aimed again
-    clipping_ = false;
-    setClip(itemClip_.intersect(drawClip_));
-  }
-  return scaled;
+  return pictures_.scaledCopy(picture, w, h, w == viewport_.w && h == viewport_.h);
 }
 
 void Renderer::drawImage(const DrawItem& item, const Image& image, const Outline* outline) {
